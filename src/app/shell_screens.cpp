@@ -1,0 +1,176 @@
+#include "app/shell_screens.h"
+
+#include "app/main_window.h"
+#include "app/menu_bar.h"
+#include "charts/text_painters.h"
+#include "platform/clock.h"
+#include "platform/math.h"
+#include "window/screen_routes.h"
+
+namespace quillomat {
+
+using platform::RGB;
+using platform::Round;
+
+namespace {
+
+constexpr Integer kHandY = 210;
+constexpr Integer kHandSpan = 100;
+constexpr Integer kFlickTicks = 6;
+constexpr Integer kSplashTicks = 480;
+
+// Tilts a hand, shows it for a few ticks, and levels it again.
+void FlickHand(Integer& handFlag, Integer left, Integer width) {
+  LessonWindow& window = MainWindow();
+  handFlag = 1;
+  window.RefreshRect(left, 170, width, 50);
+  platform::BusyWait(kFlickTicks);
+  handFlag = 0;
+  window.RefreshRect(left, 170, width, 50);
+}
+
+// Ends the splash (used when time is up).
+void EndSplash() {
+  MainWindow().splashTimer().SetMode(0);
+  MainWindow().closeSplash();
+}
+
+}  // namespace
+
+Integer SplashArcY(Integer x) {
+  return Round(210.0 + 0.04 * static_cast<Double>(x - gXpixel) *
+                           static_cast<Double>(x - gXpixel - kHandSpan));
+}
+
+void SetUpSplash() {
+  // The path: a triangle wave between the two hands, gSpeed pixels per tick.
+  Double base = static_cast<Double>(gXpixel);
+  Double direction = 1.0;
+  Integer turn = 0;
+  for (Integer k = 0; k <= 1000; ++k) {
+    gPopulation(k) = Round(base + direction * gSpeed * static_cast<Double>(k - turn));
+    if (gPopulation(k) > gXpixel + kHandSpan) {
+      gPopulation(k) = gXpixel + kHandSpan;
+      direction = -1.0;
+      base = static_cast<Double>(gXpixel + kHandSpan);
+      turn = k;
+    }
+    if (gPopulation(k) < gXpixel) {
+      gPopulation(k) = gXpixel;
+      direction = 1.0;
+      base = static_cast<Double>(gXpixel);
+      turn = k;
+    }
+  }
+
+  gH(1) = gXpixel;
+  gV(1) = 192;
+  gH(2) = gXpixel + kHandSpan;
+  gV(2) = 192;
+  gH(3) = gXpixel;
+  gV(3) = 192;
+  for (Integer i = 1; i <= 3; ++i) gLagH(i) = gH(i);
+
+  gStartCount(1) = 0;
+  gStartCount(3) = 0;
+  gStartCount(2) = Round(100.0 / gSpeed);
+
+  gBeginTime(1) = platform::Ticks();
+  gBeginTime(2) = gBeginTime(1) + 10;
+  gBeginTime(3) = gBeginTime(1) + 30;
+}
+
+void splash() {
+  LessonWindow& window = MainWindow();
+  gM = platform::Ticks();
+
+  // A step that comes so late that a digit would run off the end of the path
+  // (only possible when no step ran for a long while) ends the splash at once.
+  for (Integer i = 1; i <= 3; ++i) {
+    if (gBeginTime(i) < gM && gStartCount(i) + gM - gBeginTime(i) > 1000) {
+      EndSplash();
+      return;
+    }
+  }
+
+  window.RefreshRect(gXpixel - 20, 82, 140, 120);
+  for (Integer i = 1; i <= 3; ++i) {
+    if (!(gBeginTime(i) < gM)) continue;
+    gH(i) = gPopulation(gStartCount(i) + gM - gBeginTime(i));
+    gV(i) = SplashArcY(gH(i));
+    if (gLagH(i) == gXpixel + kHandSpan)
+      FlickHand(gN, gXpixel + kHandSpan, 25);
+    else if (gLagH(i) == gXpixel)
+      FlickHand(gK, gXpixel - 2, 20);
+    gLagH(i) = gH(i);
+  }
+
+  if (gM - gBeginTime(1) > kSplashTicks) EndSplash();
+}
+
+void paintSplash(platform::Graphics& g) {
+  const Integer width = kWindowWidth;
+  g.SetForeColor(RGB(23, 33, 204));
+  g.SetTextFont("Times");
+  g.SetTextSize(36);
+  printText(g, "Quillomat", 10, width - 10, 56, kAlignCentre);
+
+  g.SetForeColor(RGB(0, 0, 0));
+  g.SetTextSize(12);
+  printText(g, "Copyright \xC2\xA9 2026 The Quillomat Developers. Free to use in any classroom.", 10,
+            width - 10, kWindowHeight - 24, kAlignCentre);
+
+  g.SetTextSize(18);
+  g.SetTextFont(gFont);
+  g.SetBold(true);
+  for (Integer i = 1; i <= 3; ++i) g.DrawString(std::to_string(i), gH(i), gV(i));
+  g.SetBold(false);
+
+  g.SetPenWidth(2);
+  g.SetPenHeight(2);
+  g.SetForeColor(RGB(0, 0, 0));
+  if (gK == 0)
+    g.DrawLine(gXpixel, kHandY, gXpixel + 10, kHandY);
+  else
+    g.DrawLine(gXpixel, kHandY - 8, gXpixel + 10, kHandY);
+  if (gN == 0)
+    g.DrawLine(gXpixel + kHandSpan, kHandY, gXpixel + kHandSpan + 10, kHandY);
+  else
+    g.DrawLine(gXpixel + kHandSpan, kHandY, gXpixel + kHandSpan + 10, kHandY - 8);
+  g.SetPenWidth(1);
+  g.SetPenHeight(1);
+}
+
+void paintHome(platform::Graphics& g) {
+  const Integer width = kWindowWidth;
+  g.SetForeColor(RGB(0, 0, 0));
+  g.SetTextSize(12);
+  g.SetTextFont(gFont);
+  printText(g, "Use the Describing Data, Uncertainty, and Statistical Inference menus", 10,
+            width - 10, 100, kAlignCentre);
+  printText(g, "to choose a program.  Use Help With This Window for assistance.", 10, width - 10,
+            120, kAlignCentre);
+}
+
+void LessonWindow::closeSplash() {
+  splashTimer().SetMode(0);
+  gResult = kHomeScreen;
+  SetTitle("How to Use Quillomat");
+  Refresh();
+  MenuBar1().EnableMenuItems();
+}
+
+void RegisterShellScreens() {
+  ScreenRoutes splashRoutes;
+  splashRoutes.paint = paintSplash;
+  splashRoutes.click = [](Integer, Integer) { MainWindow().closeSplash(); };
+  splashRoutes.key = [] { MainWindow().closeSplash(); };
+  splashRoutes.timer = splash;
+  SetScreenRoutes(kSplashScreen, std::move(splashRoutes));
+
+  ScreenRoutes homeRoutes;
+  homeRoutes.paint = paintHome;
+  SetScreenRoutes(kHomeScreen, std::move(homeRoutes));
+}
+
+}  // namespace quillomat

@@ -1,0 +1,25 @@
+// The splash screen (screen 0) with its juggled digits, and the home screen (2).
+#pragma once
+
+#include "app/state.h"
+#include "platform/graphics.h"
+
+namespace quillomat {
+
+// Builds the splash tables: the path table in gPopulation(0..1000), the digits'
+// places, path offsets and start ticks. The last step of the open event.
+void SetUpSplash();
+
+// One step of the splash animation, run on every timer tick of screen 0.
+void splash();
+
+void paintSplash(platform::Graphics& g);
+void paintHome(platform::Graphics& g);
+
+// The arc the digits travel on: the baseline y for a digit at x.
+Integer SplashArcY(Integer x);
+
+// Routes of the splash and home screens.
+void RegisterShellScreens();
+
+}  // namespace quillomat

@@ -1,0 +1,79 @@
+#include "charts/text_painters.h"
+
+#include "app/main_window.h"
+#include "platform/math.h"
+
+namespace quillomat {
+
+using platform::Round;
+using platform::Truncate;
+
+void printText(platform::Graphics& g, const String& text, Integer x1, Integer x2, Integer y,
+               Integer mode) {
+  const Integer w = Truncate(g.StringWidth(text));
+  switch (mode) {
+    case kAlignLeft:
+      g.DrawString(text, x1, y);
+      break;
+    case kAlignCentre:
+      g.DrawString(text, Round(static_cast<Double>(x1 + x2 - w) / 2.0), y);
+      break;
+    case kAlignRight:
+      g.DrawString(text, x2 - w, y);
+      break;
+    default:
+      break;
+  }
+}
+
+void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer xRight,
+                 Integer yFirst, Integer lineHeight, Integer mode) {
+  String line;
+  Integer x = xFirst;
+  Integer y = yFirst;
+  const Integer count = gNumMsgs < 15 ? gNumMsgs : 15;
+  for (Integer i = 1; i <= count; ++i) {
+    const String& fragment = gMsg(i);
+    std::size_t p = 0;
+    while (true) {
+      const std::size_t s = fragment.find(' ', p);
+      const bool spaceFound = s != String::npos;
+      const String word = p >= fragment.size() ? String()
+                                               : fragment.substr(p, spaceFound ? s - p : String::npos);
+      if (Truncate(g.StringWidth(line + word)) < xRight - x) {
+        line += word + " ";
+      } else {
+        printText(g, line, x, xRight, y, mode);
+        gYpixel = y;
+        x = xNext;
+        y += lineHeight;
+        line = word + " ";
+      }
+      if (!spaceFound) break;
+      p = s + 1;
+    }
+  }
+  if (count >= 1) {
+    printText(g, line, x, xRight, y, mode);
+    gYpixel = y;
+  }
+}
+
+void paintGoal(platform::Graphics& g) {
+  const Integer width = kWindowWidth;
+  g.SetForeColor(platform::RGB(23, 33, 204));
+  g.FillRect(0, 0, width, 34);
+  g.SetForeColor(platform::RGB(255, 255, 255));
+  g.FillRect(8, 8, width - 16, 18);
+}
+
+void SetMessages(std::initializer_list<String> fragments) {
+  Integer n = 0;
+  for (const String& fragment : fragments) {
+    if (n >= 15) break;
+    gMsg(++n) = fragment;
+  }
+  gNumMsgs = n;
+}
+
+}  // namespace quillomat

@@ -1,0 +1,7 @@
+#include "lessons/lessons.h"
+
+namespace quillomat {
+
+void RegisterLessons() {}
+
+}  // namespace quillomat

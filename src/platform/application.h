@@ -1,0 +1,19 @@
+// The Qt application the program runs in: its style, its font and its settings
+// for high-resolution screens, fixed so that the look does not depend on the
+// desktop theme.
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace platform {
+
+// Creates the application object. `pinScale` keeps one logical pixel per device
+// pixel (the tests use it, so images have exact pixels).
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, bool pinScale = false);
+
+// Runs the event loop until the platform's quit command; returns the exit code.
+int RunEventLoop();
+
+}  // namespace platform

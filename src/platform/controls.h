@@ -1,0 +1,128 @@
+// The controls a window carries: push buttons, radio buttons, a scroll bar, a
+// one-line text field, group boxes and a timer. Each wraps one Qt object; the
+// screens see only these classes.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/types.h"
+
+class QWidget;
+class QTimer;
+
+namespace platform {
+
+// Position, size and visibility, in window content pixels.
+class Control {
+ public:
+  virtual ~Control() = default;
+  Integer Left() const;
+  void SetLeft(Integer x);
+  Integer Top() const;
+  void SetTop(Integer y);
+  Integer Width() const;
+  void SetWidth(Integer w);
+  Integer Height() const;
+  void SetHeight(Integer h);
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  // The font of the control's own text, by name (see ResolveFontFamily) and pixel size.
+  void SetTextFont(const String& name, Integer pixels);
+
+  QWidget* Widget() const { return widget_; }
+
+ protected:
+  explicit Control(QWidget* widget) : widget_(widget) {}
+  QWidget* widget_;
+};
+
+class PushButton : public Control {
+ public:
+  explicit PushButton(QWidget* parent);
+  String Caption() const;
+  void SetCaption(const String& caption);
+  // Runs when the user presses the button (a click, or Return for the default button).
+  void SetAction(std::function<void()> action);
+  // Presses the button as a user would: only when it is shown and enabled.
+  void Press();
+
+ private:
+  std::function<void()> action_;
+};
+
+class RadioButton : public Control {
+ public:
+  explicit RadioButton(QWidget* parent);
+  String Caption() const;
+  void SetCaption(const String& caption);
+  bool Value() const;
+  // Setting the value from the program raises no action.
+  void SetValue(bool chosen);
+  // Runs when the user chooses the button.
+  void SetAction(std::function<void()> action);
+  // Clicks the button as a user would: only when it is shown and enabled.
+  void Click();
+  // Runs before the action on every user choice (the window's grouping).
+  void SetChooseHook(std::function<void()> hook);
+
+ private:
+  std::function<void()> action_;
+  std::function<void()> chooseHook_;
+};
+
+class ScrollBar : public Control {
+ public:
+  explicit ScrollBar(QWidget* parent);
+  Integer Minimum() const;
+  void SetMinimum(Integer v);
+  Integer Maximum() const;
+  void SetMaximum(Integer v);
+  Integer Value() const;
+  // Kept within the minimum and maximum.
+  void SetValue(Integer v);
+  void SetLineStep(Integer v);
+  void SetPageStep(Integer v);
+  // Runs when the value changes: on release of the thumb, a click on an arrow or
+  // in the track, or a value set by the program.
+  void SetAction(std::function<void()> action);
+
+ private:
+  std::function<void()> action_;
+};
+
+class TextField : public Control {
+ public:
+  explicit TextField(QWidget* parent);
+  String Text() const;
+  void SetText(const String& text);
+  void SetLimit(Integer characters);
+  void SetFocus();
+  bool HasFocus() const;
+};
+
+class GroupBox : public Control {
+ public:
+  explicit GroupBox(QWidget* parent);
+};
+
+// A repeating timer: mode 0 off, 2 repeating (1, single, is not used).
+class Timer {
+ public:
+  Timer();
+  ~Timer();
+  Integer Mode() const { return mode_; }
+  void SetMode(Integer mode);
+  void SetPeriod(Integer milliseconds);
+  void SetAction(std::function<void()> action);
+  // Runs the action once, as a tick of the running timer would.
+  void Fire();
+
+ private:
+  std::unique_ptr<QTimer> timer_;
+  std::function<void()> action_;
+  Integer mode_ = 0;
+};
+
+}  // namespace platform

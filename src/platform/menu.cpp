@@ -1,0 +1,124 @@
+#include "platform/menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/fonts.h"
+
+namespace platform {
+
+MenuItem::MenuItem(String name, String text, MenuRole role, QAction* action)
+    : name_(std::move(name)), text_(std::move(text)), role_(role), action_(action) {}
+
+bool MenuItem::Enabled() const { return action_->isEnabled(); }
+
+void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+
+MenuBar::MenuBar() : bar_(new QMenuBar) { bar_->setNativeMenuBar(false); }
+
+MenuBar::~MenuBar() {
+  if (!taken_) delete bar_;
+}
+
+MenuBar::Menu* MenuBar::FindMenu(const String& name) {
+  for (Menu& menu : menus_)
+    if (SameText(menu.name, name)) return &menu;
+  return nullptr;
+}
+
+const MenuBar::Menu* MenuBar::FindMenu(const String& name) const {
+  return const_cast<MenuBar*>(this)->FindMenu(name);
+}
+
+void MenuBar::AddMenu(const String& name, const String& text) {
+  QMenu* menu = bar_->addMenu(QString::fromStdString(text));
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
+    if (enableHandler_) enableHandler_();
+  });
+  menus_.push_back(Menu{name, text, menu, {}});
+}
+
+void MenuBar::AddItem(const String& menuName, const String& name, const String& text,
+                      MenuRole role) {
+  Menu* menu = FindMenu(menuName);
+  if (menu == nullptr) return;
+  QAction* action = nullptr;
+  if (role == MenuRole::Separator) {
+    action = menu->menu->addSeparator();
+  } else {
+    action = menu->menu->addAction(QString::fromStdString(text));
+    if (role == MenuRole::ApplicationMenu) action->setMenuRole(QAction::AboutRole);
+    const String itemName = name;
+    QObject::connect(action, &QAction::triggered, action, [this, itemName] {
+      for (auto& [boundName, handler] : handlers_)
+        if (SameText(boundName, itemName) && handler) handler();
+    });
+  }
+  menu->items.push_back(std::make_unique<MenuItem>(name, text, role, action));
+}
+
+MenuItem* MenuBar::Item(const String& name) {
+  for (Menu& menu : menus_)
+    for (auto& item : menu.items)
+      if (SameText(item->Name(), name)) return item.get();
+  return nullptr;
+}
+
+std::vector<MenuItem*> MenuBar::Items() {
+  std::vector<MenuItem*> items;
+  for (Menu& menu : menus_)
+    for (auto& item : menu.items) items.push_back(item.get());
+  return items;
+}
+
+std::vector<String> MenuBar::MenuNames() const {
+  std::vector<String> names;
+  for (const Menu& menu : menus_) names.push_back(menu.name);
+  return names;
+}
+
+String MenuBar::MenuText(const String& menuName) const {
+  const Menu* menu = FindMenu(menuName);
+  return menu ? menu->text : String();
+}
+
+std::vector<String> MenuBar::ItemNames(const String& menuName) const {
+  std::vector<String> names;
+  if (const Menu* menu = FindMenu(menuName))
+    for (const auto& item : menu->items) names.push_back(item->Name());
+  return names;
+}
+
+void MenuBar::SetHandler(const String& itemName, std::function<bool()> handler) {
+  for (auto& [boundName, bound] : handlers_) {
+    if (SameText(boundName, itemName)) {
+      bound = std::move(handler);
+      return;
+    }
+  }
+  handlers_.emplace_back(itemName, std::move(handler));
+}
+
+void MenuBar::SetEnableMenuItemsHandler(std::function<void()> handler) {
+  enableHandler_ = std::move(handler);
+}
+
+void MenuBar::EnableMenuItems() {
+  if (enableHandler_) enableHandler_();
+}
+
+bool MenuBar::Choose(const String& itemName) {
+  EnableMenuItems();
+  MenuItem* item = Item(itemName);
+  if (item == nullptr || item->Role() == MenuRole::Separator || !item->Enabled()) return false;
+  item->Action()->trigger();
+  return true;
+}
+
+QMenuBar* MenuBar::TakeQMenuBar() {
+  taken_ = true;
+  return bar_;
+}
+
+}  // namespace platform

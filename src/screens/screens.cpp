@@ -1,0 +1,7 @@
+#include "screens/screens.h"
+
+namespace quillomat {
+
+void RegisterHelpScreens() {}
+
+}  // namespace quillomat

@@ -1,0 +1,68 @@
+#include "support/program_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include "app/application.h"
+#include "app/menu_bar.h"
+#include "platform/qt_graphics.h"
+#include "platform/types.h"
+
+namespace quillomat::testing {
+
+void ProgramTest::SetUp() {
+  platform::ResetBoundsViolations();
+  platform::SetClockSource(&clock_);
+}
+
+void ProgramTest::TearDown() {
+  StopProgram();
+  platform::SetClockSource(nullptr);
+  platform::SetRandomSource(nullptr);
+  EXPECT_EQ(platform::BoundsViolations(), 0) << "an array index left its bounds";
+}
+
+void ProgramTest::Start(std::uint64_t seed) {
+  StopProgram();
+  random_ = std::make_unique<platform::SeededRandom>(seed);
+  platform::SetRandomSource(random_.get());
+  StartProgram();
+}
+
+void ProgramTest::SkipSplash() {
+  QTest::keyClick(MainWindow().ContentWidget(), Qt::Key_Space);
+}
+
+bool ProgramTest::Choose(const String& itemName) { return MenuBar1().Choose(itemName); }
+
+void ProgramTest::ProcessEvents() { QApplication::processEvents(); }
+
+QImage ProgramTest::Screenshot() {
+  MainWindow().Flush();
+  return MainWindow().ContentWidget()->grab().toImage();
+}
+
+void ProgramTest::SaveToGallery(const std::string& name) {
+  Screenshot().save(QString::fromStdString(GalleryDir() + "/" + name + ".png"));
+}
+
+QImage RenderScreen() {
+  QImage image(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight),
+               QImage::Format_RGB32);
+  image.fill(QColor(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b));
+  QPainter painter(&image);
+  platform::QtGraphics g(&painter);
+  MainWindow().Event_Paint(g);
+  return image;
+}
+
+std::string GalleryDir() {
+  const QString dir = QStringLiteral(QUILLOMAT_GALLERY_DIR);
+  QDir().mkpath(dir);
+  return dir.toStdString();
+}
+
+}  // namespace quillomat::testing

@@ -1,0 +1,46 @@
+// A fixture that starts the whole program afresh for each test, on a fake clock
+// and a seeded random source, and helpers to act on it as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+
+namespace quillomat::testing {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program (state, menus, window, open events) on the fake clock.
+  void Start(std::uint64_t seed = 1);
+  // Passes the splash with a key press, as a user would.
+  void SkipSplash();
+  // Chooses a menu item by name; returns whether its handler ran.
+  bool Choose(const String& itemName);
+  // Lets Qt deliver pending events (paints, timers).
+  void ProcessEvents();
+  // The window's content as the user sees it now (screen and visible controls).
+  QImage Screenshot();
+  // Saves a screenshot into the gallery folder of the build as `name`.png.
+  void SaveToGallery(const std::string& name);
+
+  LessonWindow& Window() { return MainWindow(); }
+
+  platform::FakeClock clock_;
+  std::unique_ptr<platform::SeededRandom> random_;
+};
+
+// Renders the current screen's paint routine alone onto a fresh 640x306 image.
+QImage RenderScreen();
+
+// The gallery folder under the build folder (created on demand).
+std::string GalleryDir();
+
+}  // namespace quillomat::testing
