@@ -1,7 +1,13 @@
 #include "lessons/lessons.h"
 
+#include "lessons/describing/describing.h"
+#include "lessons/games/games.h"
+
 namespace quillomat {
 
-void RegisterLessons() {}
+void RegisterLessons() {
+  RegisterDescribingLessons();
+  RegisterGameLessons();
+}
 
 }  // namespace quillomat

@@ -1,0 +1,15 @@
+// Choosing a chart's axis ranges, tick intervals and label decimals from its data.
+#pragma once
+
+#include "app/state.h"
+
+namespace quillomat {
+
+// Scales both axes of a slot to the range of its points first..last.
+void minMax(Integer slot, Integer first, Integer last);
+// The step between major ticks for a data range.
+Double setIntervalWidth(Double high, Double low);
+// The starting number of label decimals (0..8) for an axis's top value.
+Integer initPlaces(Double x);
+
+}  // namespace quillomat

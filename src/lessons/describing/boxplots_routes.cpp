@@ -1,0 +1,7 @@
+#include "lessons/describing/describing.h"
+
+namespace quillomat {
+
+void RegisterBoxplots() {}
+
+}  // namespace quillomat

@@ -1,0 +1,7 @@
+#include "lessons/games/games.h"
+
+namespace quillomat {
+
+void RegisterGameLessons() { RegisterPickADoor(); }
+
+}  // namespace quillomat

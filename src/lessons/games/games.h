@@ -1,0 +1,10 @@
+// Probability games: Pick a Door, 3-Card Monte, Tank Fight.
+#pragma once
+
+namespace quillomat {
+
+void RegisterGameLessons();
+
+void RegisterPickADoor();
+
+}  // namespace quillomat

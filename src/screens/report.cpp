@@ -1,0 +1,8 @@
+#include "screens/report.h"
+
+namespace quillomat {
+
+void showResults() {}
+void paintResults(platform::Graphics&) {}
+
+}  // namespace quillomat

@@ -1,0 +1,17 @@
+// Descriptive statistics of the chosen values and random data shapes.
+#pragma once
+
+#include "app/state.h"
+
+namespace quillomat {
+
+// One whole number from min to max from one of five shapes (1 uniform, 2 rising,
+// 3 falling, 4 triangle, 5 U-shaped); any other shape gives 0. Always draws once.
+Integer probDist(Integer min, Integer max, Integer shape);
+// Count, median, mean and SD of gPopulation(gOrder(k)) for the k in 1..gNumPop
+// with gSelected(k) = 1, into gNum, gMedian, gMean, gSD.
+void MeanMedianSD();
+// Reorders gOrder(1..gNumPop) so that gPopulation(gOrder(k)) ascends (stable).
+void NumOrder();
+
+}  // namespace quillomat
