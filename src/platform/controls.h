@@ -107,6 +107,10 @@ class GroupBox : public Control {
   explicit GroupBox(QWidget* parent);
 };
 
+// While manual timers are on, a timer switched on afterwards ticks only when
+// Fire() is called: tests drive time themselves, the same on every run.
+void SetManualTimers(bool manual);
+
 // A repeating timer: mode 0 off, 2 repeating (1, single, is not used).
 class Timer {
  public:

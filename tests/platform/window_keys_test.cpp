@@ -1,0 +1,76 @@
+// A key press reaches the window's key-down event once, wherever the keyboard
+// focus is, unless a control takes the key; Return presses the default button.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+class CountingWindow : public Window {
+ public:
+  CountingWindow() : Window(200, 100, Color{255, 255, 255}) {}
+  bool Event_KeyDown(const String& key) override {
+    keys.push_back(key);
+    return false;
+  }
+  std::vector<String> keys;
+};
+
+class WindowKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    field.SetVisible(true);
+    button.SetVisible(true);
+    button.SetAction([this] { ++presses; });
+    window.SetDefaultButton(&button);
+    window.Show();
+  }
+
+  CountingWindow window;
+  TextField& field = window.AddTextField();
+  PushButton& button = window.AddPushButton();
+  int presses = 0;
+};
+
+TEST_F(WindowKeysTest, AKeyNoControlTakesReachesKeyDownOnce) {
+  QTest::keyClick(window.ContentWidget(), Qt::Key_A);
+  EXPECT_EQ(window.keys, std::vector<String>{"a"});
+
+  window.keys.clear();
+  field.SetFocus();
+  QTest::keyClick(field.Widget(), Qt::Key_Escape);
+  EXPECT_EQ(window.keys.size(), 1u);
+  EXPECT_EQ(presses, 0);
+}
+
+TEST_F(WindowKeysTest, AKeyTypedIntoTheNumberFieldStaysThere) {
+  field.SetFocus();
+  QTest::keyClick(field.Widget(), Qt::Key_7);
+  EXPECT_EQ(field.Text(), "7");
+  EXPECT_TRUE(window.keys.empty());
+}
+
+TEST_F(WindowKeysTest, ReturnPressesTheDefaultButtonOnceFromAnywhere) {
+  QTest::keyClick(window.ContentWidget(), Qt::Key_Return);
+  EXPECT_EQ(presses, 1);
+  field.SetText("4");
+  field.SetFocus();
+  QTest::keyClick(field.Widget(), Qt::Key_Enter);
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(field.Text(), "4");
+  EXPECT_EQ(window.keys.size(), 2u);
+}
+
+TEST_F(WindowKeysTest, ReturnPressesNothingWhileTheDefaultButtonIsHidden) {
+  button.SetVisible(false);
+  QTest::keyClick(window.ContentWidget(), Qt::Key_Return);
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(window.keys.size(), 1u) << "key-down still sees the key";
+}
+
+}  // namespace
+}  // namespace platform
