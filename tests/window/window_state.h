@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "app/state.h"
@@ -29,6 +30,9 @@ struct WindowState {
 };
 
 WindowState CaptureWindowState();
+
+// The window's controls other than the timer, by name, in creation order.
+std::vector<std::pair<String, platform::Control*>> NamedControls();
 
 std::ostream& operator<<(std::ostream& out, const WindowState& state);
 
