@@ -5,6 +5,21 @@
 // the steps of PlayButton by caption, and its handling of the other controls.
 // The window's events look the current screen up by gResult and run its entry;
 // a screen without an entry, or an entry without a handler, ignores the event.
+// What holds on every screen stays in the events themselves (events.cpp): the
+// closing repaint of ColorButton and the full repaint of a scroll-bar change.
+//
+// A lesson plugs in from its own <lesson>_routes.cpp, for example:
+//
+//   void RegisterPickADoor() {
+//     SetMenuHandler("UncertaintyPickaDoor", UncertaintyPickaDoor_Action);
+//     ScreenRoutes routes;
+//     routes.paint = paintDoors;
+//     routes.click = [](Integer x, Integer y) { /* the door picks */ };
+//     routes.steps = {{"Play", [] { gWindow = 2; doorPlay(); }},
+//                     {"Analysis", [] { /* the report page */ }},
+//                     {"Another", OpenDoor}};
+//     SetScreenRoutes(kPickDoorScreen, std::move(routes));
+//   }
 #pragma once
 
 #include <functional>

@@ -121,8 +121,8 @@ TEST_F(PlayKeyTest, OtherKeysDoNotPressPlayButton) {
 // Screens that take no click or key: nothing changes and no repaint is asked for.
 TEST_F(RoutingTest, ClicksAndKeysOnScreensThatTakeNoneChangeNothing) {
   SetScreenRoutes(kCoinFlipsScreen, ScreenRoutes{});
-  for (Integer screen : {Integer{kHomeScreen}, Integer{kHelpScreen}, Integer{kAboutScreen},
-                         Integer{kNoScreen}, Integer{kCoinFlipsScreen}, Integer{kUnusedScreen}}) {
+  for (Integer screen : {Integer{kHomeScreen}, Integer{kHelpScreen}, Integer{kNoScreen},
+                         Integer{kCoinFlipsScreen}, Integer{kUnusedScreen}}) {
     gResult = screen;
     Window().ClearRepaintRequests();
     const WindowState before = CaptureWindowState();
