@@ -2,8 +2,12 @@
 
 namespace quillomat {
 
-bool HelpwithWindow_Action() { return false; }
-bool AppleAboutQuillomat_Action() { return false; }
+bool HelpwithWindow_Action() {
+  return false;
+}
+bool AppleAboutQuillomat_Action() {
+  return false;
+}
 void restoreWindow() {}
 void paintHelp(platform::Graphics&) {}
 void paintAbout(platform::Graphics&) {}

@@ -2,7 +2,9 @@
 
 namespace quillomat {
 
-Integer probDist(Integer, Integer, Integer) { return 0; }
+Integer probDist(Integer, Integer, Integer) {
+  return 0;
+}
 void MeanMedianSD() {}
 void NumOrder() {}
 
