@@ -3,11 +3,7 @@
 namespace quillomat {
 
 void minMax(Integer, Integer, Integer) {}
-Double setIntervalWidth(Double, Double) {
-  return 1.0;
-}
-Integer initPlaces(Double) {
-  return 0;
-}
+Double setIntervalWidth(Double, Double) { return 1.0; }
+Integer initPlaces(Double) { return 0; }
 
 }  // namespace quillomat

@@ -2,12 +2,8 @@
 
 namespace quillomat {
 
-bool HelpwithWindow_Action() {
-  return false;
-}
-bool AppleAboutQuillomat_Action() {
-  return false;
-}
+bool HelpwithWindow_Action() { return false; }
+bool AppleAboutQuillomat_Action() { return false; }
 void restoreWindow() {}
 void paintHelp(platform::Graphics&) {}
 void paintAbout(platform::Graphics&) {}

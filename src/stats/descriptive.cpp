@@ -2,9 +2,7 @@
 
 namespace quillomat {
 
-Integer probDist(Integer, Integer, Integer) {
-  return 0;
-}
+Integer probDist(Integer, Integer, Integer) { return 0; }
 void MeanMedianSD() {}
 void NumOrder() {}
 

@@ -4,14 +4,8 @@
 
 namespace quillomat {
 
-String Value(Double x, Integer) {
-  return std::to_string(x);
-}
-String formatProb(Double p, Integer) {
-  return std::to_string(p);
-}
-String axisValue(Double x, Integer) {
-  return std::to_string(x);
-}
+String Value(Double x, Integer) { return std::to_string(x); }
+String formatProb(Double p, Integer) { return std::to_string(p); }
+String axisValue(Double x, Integer) { return std::to_string(x); }
 
 }  // namespace quillomat
