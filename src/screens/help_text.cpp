@@ -1,5 +1,7 @@
 #include "screens/help_text.h"
 
+#include "screens/help_texts.h"
+
 namespace quillomat {
 
 namespace {
@@ -40,31 +42,34 @@ const HelpParagraph& HistogramParagraph() {
 }
 
 HelpText ChooseHelpText() {
-  switch (gPrevResult) {
-    case kDescribingScreen:
-    case kBoxplotsScreen:
-    case kSelectingSampleScreen:
-    case kSampleMeansScreen:
-    case kCorrelationScreen:
-      return DescribingHelpText(gPrevResult);
-    case kPickDoorScreen:
-    case kCardMonteScreen:
-    case kTankFightScreen:
-    case kCoinFlipsScreen:
-    case kDiceRollsScreen:
-    case kGaltonScreen:
-      return GameHelpText(gPrevResult);
-    case kBattingScreen:
-    case kESPScreen:
-    case kTechnicalScreen:
-    case kColorsScreen:
-    case kStroopScreen:
-    case kRoshamboScreen:
-    case kBalloonsScreen:
-      return InferenceHelpText(gPrevResult);
-    default:
-      return HelpText{};
-  }
+  using LessonHelp = HelpText (*)();
+  struct Entry {
+    Integer screen;
+    LessonHelp help;
+  };
+  static constexpr Entry kLessons[] = {
+      {kDescribingScreen, MeanMedianSDHelp},
+      {kBoxplotsScreen, BoxplotsHelp},
+      {kSelectingSampleScreen, SelectingSampleHelp},
+      {kSampleMeansScreen, SampleMeansHelp},
+      {kPickDoorScreen, PickADoorHelp},
+      {kCardMonteScreen, CardMonteHelp},
+      {kTankFightScreen, TankFightHelp},
+      {kCoinFlipsScreen, CoinFlipsHelp},
+      {kDiceRollsScreen, DiceRollsHelp},
+      {kGaltonScreen, GaltonHelp},
+      {kBattingScreen, BattingHelp},
+      {kESPScreen, ESPHelp},
+      {kTechnicalScreen, TechnicalHelp},
+      {kColorsScreen, ColorsHelp},
+      {kStroopScreen, StroopHelp},
+      {kRoshamboScreen, RoshamboHelp},
+      {kBalloonsScreen, BalloonsHelp},
+      {kCorrelationScreen, CorrelationHelp},
+  };
+  for (const Entry& entry : kLessons)
+    if (entry.screen == gPrevResult) return entry.help();
+  return HelpText{};
 }
 
 }  // namespace quillomat

@@ -33,11 +33,6 @@ const HelpParagraph& HistogramParagraph();
 // The text for the screen saved in gPrevResult, as its lesson stands now.
 HelpText ChooseHelpText();
 
-// The texts of each lesson group, for one of its screen numbers.
-HelpText DescribingHelpText(Integer screen);
-HelpText GameHelpText(Integer screen);
-HelpText InferenceHelpText(Integer screen);
-
 // Baseline of the first line: the block of `count` lines, 20 pixels apart,
 // centred in the window's height.
 Integer HelpFirstBaseline(Integer count, Integer windowHeight);

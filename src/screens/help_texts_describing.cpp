@@ -1,10 +1,9 @@
 // Help texts of Mean, Median, Standard Deviation, Boxplots, Correlation,
 // Selecting a Sample and Sample Means.
 #include "screens/help_text.h"
+#include "screens/help_texts.h"
 
 namespace quillomat {
-
-namespace {
 
 HelpText MeanMedianSDHelp() {
   switch (gType) {
@@ -40,7 +39,7 @@ HelpText BoxplotsHelp() {
 
 HelpText CorrelationHelp() {
   return MakeHelpText({{"Each dot in this scatter diagram represents one paired observation",
-                        "of the two variables: its value of one across, of the other up."},
+                        "of the two variables."},
                        {"The correlation coefficient measures how closely the two variables",
                         "move together along a straight line; it always lies between -1 and 1.",
                         "A value near 1 says that above-average values of one variable tend",
@@ -107,25 +106,6 @@ HelpText SampleMeansHelp() {
                            {"A histogram describes data visually.  Here one histogram describes",
                             "the 1000 individual observations and the other the 50 sample means."},
                            HistogramParagraph()});
-    default:
-      return HelpText{};
-  }
-}
-
-}  // namespace
-
-HelpText DescribingHelpText(Integer screen) {
-  switch (screen) {
-    case kDescribingScreen:
-      return MeanMedianSDHelp();
-    case kBoxplotsScreen:
-      return BoxplotsHelp();
-    case kCorrelationScreen:
-      return CorrelationHelp();
-    case kSelectingSampleScreen:
-      return SelectingSampleHelp();
-    case kSampleMeansScreen:
-      return SampleMeansHelp();
     default:
       return HelpText{};
   }

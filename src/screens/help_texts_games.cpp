@@ -1,85 +1,81 @@
 // Help texts of Pick a Door, 3-Card Monte, Tank Fight, Coin Flips, Dice Rolls
 // and Galton's Apparatus.
 #include "screens/help_text.h"
+#include "screens/help_texts.h"
 
 namespace quillomat {
 
 namespace {
 
-const HelpParagraph kPlayAgain = {"Click \"Play\" to try again."};
+// Pick a Door and 3-Card Monte: ten games, each a pick, a reveal and an outcome.
+struct TenGameTexts {
+  HelpText rules;
+  HelpText firstPick;
+  HelpText halfRevealed;
+  HelpParagraph outcome;
+};
 
-// Shared by Pick a Door and 3-Card Monte.
-HelpText LastGamePlayedHelp() {
-  return MakeHelpText(
-      {{"The 10 plays are over.  Click \"Analysis\" for a discussion of", "your strategy."}});
-}
-
-HelpText StrategyExplainedHelp() {
-  return MakeHelpText({{"An optimal strategy is explained in this window.  Click \"Another\"",
-                        "to try it out, or to try something else."}});
-}
-
-HelpText PickADoorHelp() {
+HelpText TenGameHelp(const TenGameTexts& texts) {
   switch (gWindow) {
     case 1:
-      return MakeHelpText({{"You will play this game ten times.  Each time, a $100 prize is",
-                            "placed behind one of the three doors at random."},
-                           {"After you pick a door, I will open one of the doors you did not pick",
-                            "that has no prize behind it.  If your door has no prize, I open the",
-                            "other door without the prize; if your door has the prize, I open",
-                            "one of the other two doors at random.  You can then keep your first",
-                            "pick or switch to the other door that is still closed.  You win the",
-                            "prize if it is behind the door you end with."},
-                           {"Click \"Play\" to begin."}});
+      return texts.rules;
     case 2:
-      return MakeHelpText({{"Pick a door by clicking on it.  I will then open one of the doors",
-                            "you did not pick that has no prize behind it, and you can decide",
-                            "whether to stay with your first door or switch to the other one."}});
+      return texts.firstPick;
     case 3:
-      return MakeHelpText({{"You have made your first pick, and I have opened a door without the",
-                            "prize.  Click your first door again to stay with it, or click the",
-                            "other closed door to switch."}});
+      return texts.halfRevealed;
     case 4:
-      if (gMoves == gNumPop) return LastGamePlayedHelp();
-      return MakeHelpText({{"All the doors are now open, and the result of this game has been",
-                            "recorded at the top of the window."},
-                           kPlayAgain});
+      if (gMoves == gNumPop)
+        return MakeHelpText(
+            {{"The 10 plays are over.  Click \"Analysis\" for a discussion of", "your strategy."}});
+      return MakeHelpText({texts.outcome, {"Click \"Play\" to try again."}});
     case 5:
-      return StrategyExplainedHelp();
+      return MakeHelpText({{"An optimal strategy is explained in this window.  Click \"Another\"",
+                            "to try it out, or to try something else."}});
     default:
       return HelpText{};
   }
+}
+
+}  // namespace
+
+HelpText PickADoorHelp() {
+  return TenGameHelp(
+      {MakeHelpText({{"You will play this game ten times.  Each time, a $100 prize is",
+                      "placed behind one of the three doors at random."},
+                     {"After you pick a door, I will open one of the doors you did not pick",
+                      "that has no prize behind it.  If your door has no prize, I open the",
+                      "other door without the prize; if your door has the prize, I open",
+                      "one of the other two doors at random.  You can then keep your first",
+                      "pick or switch to the other door that is still closed.  You win the",
+                      "prize if it is behind the door you end with."},
+                     {"Click \"Play\" to begin."}}),
+       MakeHelpText({{"Pick a door by clicking on it.  I will then open one of the doors",
+                      "you did not pick that has no prize behind it, and you can decide",
+                      "whether to stay with your first door or switch to the other one."}}),
+       MakeHelpText({{"You have made your first pick, and I have opened a door without the",
+                      "prize.  Click your first door again to stay with it, or click the",
+                      "other closed door to switch."}}),
+       {"All the doors are now open, and the result of this game has been",
+        "recorded at the top of the window."}});
 }
 
 HelpText CardMonteHelp() {
-  switch (gWindow) {
-    case 1:
-      return MakeHelpText(
-          {{"You will play this game ten times.  Each time, the three cards are",
-            "arranged at random: one card is red on both halves, one is green on",
-            "both halves, and one is red on one half and green on the other.",
-            "(The two-coloured card is equally likely to show red or green on top.)"},
-           {"Click the top or the bottom half of any card, and the colour of",
-            "that half will be revealed.  You then guess the colour of the other",
-            "half of that card."},
-           {"Click \"Play\" to begin."}});
-    case 2:
-      return MakeHelpText({{"Click the top or the bottom half of a card.  The colour of that half",
-                            "will be revealed, and you will then guess the colour of the other",
-                            "half of the same card."}});
-    case 3:
-      return MakeHelpText({{"Half of a card has been revealed.  Guess the colour of its other",
-                            "half by clicking the \"Red\" or the \"Green\" button."}});
-    case 4:
-      if (gMoves == gNumPop) return LastGamePlayedHelp();
-      return MakeHelpText({{"The cards are now fully revealed, and the result of this game has",
-                            "been recorded at the top of the window."},
-                           kPlayAgain});
-    case 5:
-      return StrategyExplainedHelp();
-    default:
-      return HelpText{};
-  }
+  return TenGameHelp(
+      {MakeHelpText({{"You will play this game ten times.  Each time, the three cards are",
+                      "arranged at random: one card is red on both halves, one is green on",
+                      "both halves, and one is red on one half and green on the other.",
+                      "(The two-coloured card is equally likely to show red or green on top.)"},
+                     {"Click the top or the bottom half of any card, and the colour of",
+                      "that half will be revealed.  You then guess the colour of the other",
+                      "half of that card."},
+                     {"Click \"Play\" to begin."}}),
+       MakeHelpText({{"Click the top or the bottom half of a card.  The colour of that half",
+                      "will be revealed, and you will then guess the colour of the other",
+                      "half of the same card."}}),
+       MakeHelpText({{"Half of a card has been revealed.  Guess the colour of its other",
+                      "half by clicking the \"Red\" or the \"Green\" button."}}),
+       {"The cards are now fully revealed, and the result of this game has",
+        "been recorded at the top of the window."}});
 }
 
 HelpText TankFightHelp() {
@@ -155,6 +151,8 @@ HelpText CoinFlipsHelp() {
   }
 }
 
+namespace {
+
 // Screen 2 of Dice Rolls and of Galton's Apparatus.
 HelpText TheoryHelp() {
   return MakeHelpText(
@@ -162,6 +160,8 @@ HelpText TheoryHelp() {
        {"Click \"Start\" to see how well a small experiment confirms the",
         "theoretical distribution."}});
 }
+
+}  // namespace
 
 HelpText DiceRollsHelp() {
   switch (gWindow) {
@@ -207,27 +207,6 @@ HelpText GaltonHelp() {
             "still.  Remember that the results of one experiment should resemble",
             "the theoretical distribution, but they will seldom be exactly equal", "to it."},
            {"Click \"Another\" to repeat the experiment."}});
-    default:
-      return HelpText{};
-  }
-}
-
-}  // namespace
-
-HelpText GameHelpText(Integer screen) {
-  switch (screen) {
-    case kPickDoorScreen:
-      return PickADoorHelp();
-    case kCardMonteScreen:
-      return CardMonteHelp();
-    case kTankFightScreen:
-      return TankFightHelp();
-    case kCoinFlipsScreen:
-      return CoinFlipsHelp();
-    case kDiceRollsScreen:
-      return DiceRollsHelp();
-    case kGaltonScreen:
-      return GaltonHelp();
     default:
       return HelpText{};
   }

@@ -2,6 +2,7 @@
 // Effect, Roshambo and Evasive Balloons.
 #include "screens/control_snapshot.h"
 #include "screens/help_text.h"
+#include "screens/help_texts.h"
 
 namespace quillomat {
 
@@ -10,6 +11,8 @@ namespace {
 const HelpParagraph kTestChecks = {"When you have thought about it, click \"Test\" to check your",
                                    "answers."};
 const HelpParagraph kDataAgain = {"Click \"Data\" to see your times again."};
+
+}  // namespace
 
 HelpText BattingHelp() {
   switch (gWindow) {
@@ -114,56 +117,55 @@ HelpText TechnicalHelp() {
   }
 }
 
-HelpText ReactionTimesHelp() {
-  return MakeHelpText(
-      {{"Think about how you would judge whether the differences between",
-        "your reaction times are statistically persuasive.  Then click", "\"Test\" to check."}});
-}
+namespace {
 
-HelpText ColorsHelp() {
+// Colors and Stroop Effect: the trials, the times, the test.
+HelpText ColourNamingHelp(const HelpText& trials, const HelpText& test) {
   switch (gWindow) {
     case 1:
     case 2:
-      return MakeHelpText({{"Click the button that names the colour shown in the middle of the",
-                            "window, which is either a patch of colour or the name of a colour.",
-                            "After 40 trials, your performance will be analysed."}});
+      return trials;
     case 3:
-      return ReactionTimesHelp();
+      return MakeHelpText({{"Think about how you would judge whether the differences between",
+                            "your reaction times are statistically persuasive.  Then click",
+                            "\"Test\" to check."}});
     case 4:
-      return MakeHelpText({{"The t statistic measures the observed difference between the two",
-                            "means in standard deviations from 0."},
-                           {"The two-sided p value is the probability that two samples of 20",
-                            "from populations with equal means would differ at least this",
-                            "much.  A small p value is therefore persuasive evidence that the",
-                            "two population means differ: that one kind of trial really is",
-                            "slower than the other."},
-                           kDataAgain});
+      return test;
     default:
       return HelpText{};
   }
+}
+
+}  // namespace
+
+HelpText ColorsHelp() {
+  return ColourNamingHelp(
+      MakeHelpText({{"Click the button that names the colour shown in the middle of the",
+                     "window, which is either a patch of colour or the name of a colour.",
+                     "After 40 trials, your performance will be analysed."}}),
+      MakeHelpText({{"The t statistic measures the observed difference between the two",
+                     "means in standard deviations from 0."},
+                    {"The two-sided p value is the probability that two samples of 20",
+                     "from populations with equal means would differ at least this",
+                     "much.  A small p value is therefore persuasive evidence that the",
+                     "two population means differ: that one kind of trial really is",
+                     "slower than the other."},
+                    kDataAgain}));
 }
 
 HelpText StroopHelp() {
-  switch (gWindow) {
-    case 1:
-    case 2:
-      return MakeHelpText({{"Click the button that names the colour of the box or of the",
-                            "letters shown in the middle of the window.  After 60 trials, your",
-                            "performance will be analysed."}});
-    case 3:
-      return ReactionTimesHelp();
-    case 4:
-      return MakeHelpText({{"Comparing the sample means shows which type of letters gave you",
-                            "the slowest reactions."},
-                           {"The F statistic compares the differences among the sample means",
-                            "with the variation of the times within the samples.  The p value",
-                            "is the probability that samples from populations with equal means",
-                            "would give an F statistic at least this large.  A low p value is",
-                            "therefore evidence that the population means are not all", "equal."},
-                           kDataAgain});
-    default:
-      return HelpText{};
-  }
+  return ColourNamingHelp(
+      MakeHelpText({{"Click the button that names the colour of the box or of the",
+                     "letters shown in the middle of the window.  After 60 trials, your",
+                     "performance will be analysed."}}),
+      MakeHelpText({{"Comparing the sample means shows which type of letters gave you",
+                     "the slowest reactions."},
+                    {"The F statistic compares the differences among the sample means",
+                     "with the variation of the times within the samples.  The p value",
+                     "is the probability that samples from populations with equal means",
+                     "would give an F statistic at least this large.  A low p value is",
+                     "therefore evidence that the population means are not all", "equal."},
+                    kDataAgain}));
 }
 
 HelpText RoshamboHelp() {
@@ -222,29 +224,6 @@ HelpText BalloonsHelp() {
     case 5:
       return MakeHelpText({{"These scatter diagrams show your popping times against the sizes",
                             "of the balloons and against their speeds."}});
-    default:
-      return HelpText{};
-  }
-}
-
-}  // namespace
-
-HelpText InferenceHelpText(Integer screen) {
-  switch (screen) {
-    case kBattingScreen:
-      return BattingHelp();
-    case kESPScreen:
-      return ESPHelp();
-    case kTechnicalScreen:
-      return TechnicalHelp();
-    case kColorsScreen:
-      return ColorsHelp();
-    case kStroopScreen:
-      return StroopHelp();
-    case kRoshamboScreen:
-      return RoshamboHelp();
-    case kBalloonsScreen:
-      return BalloonsHelp();
     default:
       return HelpText{};
   }
