@@ -109,7 +109,7 @@ void splash() {
 }
 
 void paintSplash(platform::Graphics& g) {
-  const Integer width = kWindowWidth;
+  const Integer width = MainWindow().Width();
   g.SetForeColor(RGB(23, 33, 204));
   g.SetTextFont("Times");
   g.SetTextSize(36);
@@ -118,7 +118,7 @@ void paintSplash(platform::Graphics& g) {
   g.SetForeColor(RGB(0, 0, 0));
   g.SetTextSize(12);
   printText(g, "Copyright \xC2\xA9 2026 The Quillomat Developers. Free to use in any classroom.", 10,
-            width - 10, kWindowHeight - 24, kAlignCentre);
+            width - 10, MainWindow().Height() - 24, kAlignCentre);
 
   g.SetTextSize(18);
   g.SetTextFont(gFont);
@@ -142,7 +142,7 @@ void paintSplash(platform::Graphics& g) {
 }
 
 void paintHome(platform::Graphics& g) {
-  const Integer width = kWindowWidth;
+  const Integer width = MainWindow().Width();
   g.SetForeColor(RGB(0, 0, 0));
   g.SetTextSize(12);
   g.SetTextFont(gFont);
