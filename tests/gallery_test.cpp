@@ -67,7 +67,8 @@ TEST_P(ScreenGallery, SavesTheScreen) {
   const QColor background(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b);
   bool drawn = false;
   for (int y = 0; y < shot.height() && !drawn; y += 2)
-    for (int x = 0; x < shot.width() && !drawn; x += 2) drawn = shot.pixelColor(x, y) != background;
+    for (int x = 0; x < shot.width() && !drawn; x += 2)
+      drawn = shot.pixelColor(x, y) != background;
   EXPECT_TRUE(drawn);
 }
 
@@ -133,7 +134,8 @@ class ChartGallery : public GalleryTest {
   }
 
   // Draws into a fresh window-sized image and saves it as chart_<name>.png.
-  static QImage Save(const std::string& name, const std::function<void(platform::Graphics&)>& draw) {
+  static QImage Save(const std::string& name,
+                     const std::function<void(platform::Graphics&)>& draw) {
     QImage image(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight),
                  QImage::Format_RGB32);
     image.fill(QColor(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b));
@@ -245,7 +247,8 @@ TEST_F(ChartGallery, BoxPlots) {
   gBarName(2) = "Yours";
   const Double summaries[2][5] = {{12, 91, 35, 52, 68}, {20, 85, 30, 47, 72}};
   for (Integer box = 1; box <= 2; ++box) {
-    for (Integer k = 1; k <= 5; ++k) gBoxplot(box, k) = summaries[box - 1][k - 1];
+    for (Integer k = 1; k <= 5; ++k)
+      gBoxplot(box, k) = summaries[box - 1][k - 1];
     gXToGraph(box, 1) = 0.0;
     gYToGraph(box, 1) = static_cast<Double>(3 * box - 2);
   }

@@ -40,9 +40,9 @@ void DrawYTicks(platform::Graphics& g, Integer slot, const ChartFrame& f, Intege
 
     if (minor <= 0 || i < 1) continue;
     for (Integer j = 1; j <= minor; ++j) {
-      const Integer y = PixelTruncate(static_cast<Double>(f.y0) - fromOrigin +
-                                      interval * static_cast<Double>(j) /
-                                          static_cast<Double>(minor + 1));
+      const Integer y =
+          PixelTruncate(static_cast<Double>(f.y0) - fromOrigin +
+                        interval * static_cast<Double>(j) / static_cast<Double>(minor + 1));
       g.DrawLine(f.x0 - kMinorTick, y, f.x0, y);
     }
   }
@@ -85,7 +85,7 @@ void DrawXTicks(platform::Graphics& g, Integer slot, const ChartFrame& f, Intege
     if (minor <= 0 || i < 1) continue;
     for (Integer k = 1; k <= minor; ++k) {
       const Integer x = PixelTruncate(column - interval * static_cast<Double>(k) /
-                                                  static_cast<Double>(minor + 1));
+                                                   static_cast<Double>(minor + 1));
       g.DrawLine(x, f.y0, x, f.y0 + kMinorTick);
     }
   }
@@ -96,9 +96,9 @@ void DrawBoxNames(platform::Graphics& g, Integer slot, const ChartFrame& f, Inte
   if (gNumBoxes <= 1) return;
   for (Integer i = 1; i <= gNumBoxes; ++i) {
     // The row of the box's middle, measured from a y range that begins at 0.
-    const Integer row = PixelRound(static_cast<Double>(f.y0) -
-                                   (1.0 + gYToGraph(i, slot)) * static_cast<Double>(plotHeight) /
-                                       gMaxPlotY(slot));
+    const Integer row =
+        PixelRound(static_cast<Double>(f.y0) -
+                   (1.0 + gYToGraph(i, slot)) * static_cast<Double>(plotHeight) / gMaxPlotY(slot));
     const String& name = gBarName(i);
     g.DrawString(name, f.x0 - 5 - TextWidth(g, name), row + 4);
   }

@@ -11,13 +11,19 @@ namespace {
 
 constexpr Integer kFar = Integer{1} << 30;
 
-Integer HoldNear(Integer v) { return std::clamp(v, -kFar, kFar); }
+Integer HoldNear(Integer v) {
+  return std::clamp(v, -kFar, kFar);
+}
 
 }  // namespace
 
-Integer PixelRound(Double v) { return HoldNear(platform::Round(v)); }
+Integer PixelRound(Double v) {
+  return HoldNear(platform::Round(v));
+}
 
-Integer PixelTruncate(Double v) { return HoldNear(platform::Truncate(v)); }
+Integer PixelTruncate(Double v) {
+  return HoldNear(platform::Truncate(v));
+}
 
 ChartFrame FrameOf(Integer slot) {
   ChartFrame f;
@@ -34,9 +40,13 @@ ChartFrame FrameOf(Integer slot) {
   return f;
 }
 
-Integer ChartFrame::Column(Double x) const { return x0 + PixelRound((x - minX) * xs); }
+Integer ChartFrame::Column(Double x) const {
+  return x0 + PixelRound((x - minX) * xs);
+}
 
-Integer ChartFrame::Row(Double y) const { return y0 - PixelRound((y - minY) * ys); }
+Integer ChartFrame::Row(Double y) const {
+  return y0 - PixelRound((y - minY) * ys);
+}
 
 bool ChartFrame::Drawable() const {
   return plotWidth > 0 && plotHeight > 0 && xs > 0.0 && ys > 0.0 && std::isfinite(xs) &&

@@ -18,7 +18,9 @@ constexpr platform::Color kBlack = RGB(0, 0, 0);
 // The normal-curve overlay: drawn without axes.
 constexpr Integer kOverlaySlot = 3;
 
-bool InRange(Double value, Double low, Double high) { return low <= value && value <= high; }
+bool InRange(Double value, Double low, Double high) {
+  return low <= value && value <= high;
+}
 
 // One box of a horizontal box-plot chart, standing on the y value y: the box
 // from the lower to the upper quartile, two y units tall, the median, and the
@@ -47,8 +49,8 @@ void DrawBoxPlot(platform::Graphics& g, const ChartFrame& f, Integer box, Double
 
 // One trading day: a bar from the high to the low (whole cents in gPopulation,
 // 300 entries per slot), with the close tick to its right.
-void DrawPriceBar(platform::Graphics& g, const ChartFrame& f, Integer slot, Integer day,
-                  Integer px, Integer py) {
+void DrawPriceBar(platform::Graphics& g, const ChartFrame& f, Integer slot, Integer day, Integer px,
+                  Integer py) {
   const Integer base = 300 * (slot - 1);
   const Integer highIndex = base + day;
   const Integer lowIndex = base + 100 + day;

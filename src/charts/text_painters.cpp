@@ -38,8 +38,8 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
     while (true) {
       const std::size_t s = fragment.find(' ', p);
       const bool spaceFound = s != String::npos;
-      const String word = p >= fragment.size() ? String()
-                                               : fragment.substr(p, spaceFound ? s - p : String::npos);
+      const String word =
+          p >= fragment.size() ? String() : fragment.substr(p, spaceFound ? s - p : String::npos);
       if (Truncate(g.StringWidth(line + word)) < xRight - x) {
         line += word + " ";
       } else {

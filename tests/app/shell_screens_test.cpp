@@ -4,8 +4,8 @@
 
 #include <QColor>
 #include <QScreen>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 #include "app/menu_bar.h"
 #include "support/program_fixture.h"
@@ -51,18 +51,19 @@ class SplashTest : public testing::ProgramTest {
 
   Integer RequestsOf(const Rect& area) {
     Integer n = 0;
-    for (const Rect& r : Window().RepaintRequests()) n += r == area ? 1 : 0;
+    for (const Rect& r : Window().RepaintRequests())
+      n += r == area ? 1 : 0;
     return n;
   }
 };
 
 TEST_F(SplashTest, PathTableIsATriangleWaveBetweenTheHands) {
   const std::vector<std::pair<Integer, Integer>> entries = {
-      {0, 270},  {1, 273},  {2, 275},  {3, 278},  {4, 280},  {5, 283},  {38, 365},
-      {39, 368}, {40, 370}, {41, 370}, {42, 368}, {43, 365}, {44, 363}, {45, 360},
-      {78, 278}, {79, 275}, {80, 273}, {81, 270}, {82, 270}, {83, 273}, {84, 275},
-      {85, 278}, {1000, 310}};
-  for (const auto& [k, x] : entries) EXPECT_EQ(gPopulation(k), x) << "entry " << k;
+      {0, 270},  {1, 273},  {2, 275},  {3, 278},  {4, 280},  {5, 283},  {38, 365},  {39, 368},
+      {40, 370}, {41, 370}, {42, 368}, {43, 365}, {44, 363}, {45, 360}, {78, 278},  {79, 275},
+      {80, 273}, {81, 270}, {82, 270}, {83, 273}, {84, 275}, {85, 278}, {1000, 310}};
+  for (const auto& [k, x] : entries)
+    EXPECT_EQ(gPopulation(k), x) << "entry " << k;
   for (Integer k = 0; k <= 1000; ++k) {
     ASSERT_GE(gPopulation(k), 270) << "entry " << k;
     ASSERT_LE(gPopulation(k), 370) << "entry " << k;
@@ -86,7 +87,8 @@ TEST_F(SplashTest, DigitsStartInTheHands) {
 TEST_F(SplashTest, ArcRunsThroughBothHands) {
   const std::pair<Integer, Integer> points[] = {
       {270, 210}, {370, 210}, {273, 198}, {300, 126}, {320, 110}};
-  for (const auto& [x, y] : points) EXPECT_EQ(SplashArcY(x), y) << "x " << x;
+  for (const auto& [x, y] : points)
+    EXPECT_EQ(SplashArcY(x), y) << "x " << x;
 }
 
 TEST_F(SplashTest, ADigitStartsOnlyAfterItsStartTick) {
@@ -232,9 +234,8 @@ TEST_F(SplashTest, HomeScreenShowsTwoCentredLinesAndNoControls) {
   Window().Event_Paint(g);
   const std::vector<DrawCall> calls = g.Calls();
   ASSERT_EQ(calls.size(), 2u);
-  const String lines[] = {
-      "Use the Describing Data, Uncertainty, and Statistical Inference menus",
-      "to choose a program.  Use Help With This Window for assistance."};
+  const String lines[] = {"Use the Describing Data, Uncertainty, and Statistical Inference menus",
+                          "to choose a program.  Use Help With This Window for assistance."};
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(calls[i].text, lines[i]);
     EXPECT_EQ(calls[i].y1, 100 + 20 * static_cast<Integer>(i));

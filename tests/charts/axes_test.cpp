@@ -40,9 +40,8 @@ class DrawAxisTest : public testing::ChartTest {
   // Rows of horizontal lines from x to the y axis, in drawing order.
   std::vector<Integer> YTickRows(Integer fromX) const {
     std::vector<Integer> rows;
-    for (const DrawCall& line : LinesWhere([&](const DrawCall& c) {
-           return c.x1 == fromX && c.x2 == 130 && c.y1 == c.y2;
-         }))
+    for (const DrawCall& line : LinesWhere(
+             [&](const DrawCall& c) { return c.x1 == fromX && c.x2 == 130 && c.y1 == c.y2; }))
       rows.push_back(line.y1);
     return rows;
   }
@@ -50,9 +49,8 @@ class DrawAxisTest : public testing::ChartTest {
   // Columns of vertical lines from the x axis down to y.
   std::vector<Integer> XTickColumns(Integer toY) const {
     std::vector<Integer> columns;
-    for (const DrawCall& line : LinesWhere([&](const DrawCall& c) {
-           return c.y1 == 246 && c.y2 == toY && c.x1 == c.x2;
-         }))
+    for (const DrawCall& line :
+         LinesWhere([&](const DrawCall& c) { return c.y1 == 246 && c.y2 == toY && c.x1 == c.x2; }))
       columns.push_back(line.x1);
     return columns;
   }
@@ -93,7 +91,8 @@ TEST_F(DrawAxisTest, XTicksAreTruncatedAndLabelsCentredInTheirCells) {
   EXPECT_EQ(XTickColumns(251), std::vector<Integer>({130, 208, 286, 364, 442, 520}));
   EXPECT_EQ(XTickColumns(249), std::vector<Integer>({169, 247, 325, 403, 481}));
 
-  const Integer cells[][2] = {{91, 169}, {169, 247}, {247, 325}, {325, 403}, {403, 481}, {481, 559}};
+  const Integer cells[][2] = {{91, 169},  {169, 247}, {247, 325},
+                              {325, 403}, {403, 481}, {481, 559}};
   const std::vector<DrawCall> strings = Strings();
   ASSERT_GE(strings.size(), 12u);
   for (std::size_t i = 0; i < 6; ++i) {
@@ -125,7 +124,8 @@ TEST_F(DrawAxisTest, DrawGraphPassesThePlotSizes) {
   drawGraph(g, 1, 1, 0);
   EXPECT_EQ(YTickRows(125), std::vector<Integer>({246, 212, 179, 146, 113, 80}));
   EXPECT_EQ(XTickColumns(251), std::vector<Integer>({130, 208, 286, 364, 442, 520}));
-  for (const DrawCall& call : g.Calls()) EXPECT_EQ(call.state.color, testing::kChartBlack);
+  for (const DrawCall& call : g.Calls())
+    EXPECT_EQ(call.state.color, testing::kChartBlack);
 }
 
 TEST_F(DrawAxisTest, NoMajorIntervalsMeansNoTicksOrTickLabels) {
@@ -182,8 +182,9 @@ TEST_F(DrawAxisTest, BoxPlotChartsNameTheirBoxesInsteadOfAYAxis) {
 
   gNumBoxes = 1;
   DrawAxis(g, 1, 166, 390);
-  EXPECT_TRUE(LinesWhere([](const DrawCall& c) { return c.x1 == 130 && c.x2 == 130 && c.y1 == 80; })
-                  .empty())
+  EXPECT_TRUE(LinesWhere([](const DrawCall& c) {
+                return c.x1 == 130 && c.x2 == 130 && c.y1 == 80;
+              }).empty())
       << "no y axis line";
   EXPECT_FALSE(g.FindString("unused").has_value());
   EXPECT_FALSE(g.FindString("Target").has_value()) << "a single box has no name";
@@ -206,7 +207,8 @@ TEST_F(DrawAxisTest, ThousandsBelowTwoThousandLoseTheirComma) {
   gMajorXMarks(1) = 10;
   DrawAxis(g, 1, 166, 390);
   std::set<String> texts;
-  for (const String& text : g.Texts()) texts.insert(text);
+  for (const String& text : g.Texts())
+    texts.insert(text);
   EXPECT_TRUE(texts.count("1000"));
   EXPECT_TRUE(texts.count("1800"));
   EXPECT_TRUE(texts.count("2,000"));

@@ -17,11 +17,14 @@ using testing::kChartRed;
 
 using Box = std::tuple<Integer, Integer, Integer, Integer>;
 
-Box BoxOf(const DrawCall& call) { return {call.x1, call.y1, call.x2, call.y2}; }
+Box BoxOf(const DrawCall& call) {
+  return {call.x1, call.y1, call.x2, call.y2};
+}
 
 std::vector<Box> BoxesOf(const std::vector<DrawCall>& calls) {
   std::vector<Box> boxes;
-  for (const DrawCall& call : calls) boxes.push_back(BoxOf(call));
+  for (const DrawCall& call : calls)
+    boxes.push_back(BoxOf(call));
   return boxes;
 }
 
@@ -38,7 +41,8 @@ TEST_F(DrawGraphTest, MapsDataValuesToRoundedPixels) {
   };
   SetUpSlot(1, kDotsChart);
   Integer n = 0;
-  for (const Case& c : cases) Point(1, ++n, c.x, c.y);
+  for (const Case& c : cases)
+    Point(1, ++n, c.x, c.y);
   drawGraph(g, 1, 1, n);
 
   const std::vector<DrawCall> dots = CallsOf(DrawOp::FillOval, kChartBlue);
@@ -88,8 +92,7 @@ TEST_F(DrawGraphTest, PolylineSkipsSegmentsToPointsOutsideButLeavesFromThem) {
   // The first point of the range starts the line without a segment.
   g.Clear();
   drawGraph(g, 1, 2, 4);
-  EXPECT_EQ(BoxesOf(CallsOf(DrawOp::Line, kChartBlue)),
-            std::vector<Box>({{228, 204, 208, -3}}));
+  EXPECT_EQ(BoxesOf(CallsOf(DrawOp::Line, kChartBlue)), std::vector<Box>({{228, 204, 208, -3}}));
 }
 
 TEST_F(DrawGraphTest, HistogramBarsRiseFromTheAxisAndTallBarsAreMissing) {
@@ -97,7 +100,7 @@ TEST_F(DrawGraphTest, HistogramBarsRiseFromTheAxisAndTallBarsAreMissing) {
   Point(1, 1, 0, 50);
   Point(1, 2, 20, 120);  // taller than the range: not drawn at all
   Point(1, 3, 40, 30);
-  Point(1, 4, 60, 30);   // the right edge of the last bar
+  Point(1, 4, 60, 30);  // the right edge of the last bar
   drawGraph(g, 1, 1, 4);
   EXPECT_EQ(BoxesOf(CallsOf(DrawOp::Rect, kChartBlue)),
             std::vector<Box>({{130, 163, 78, 83}, {286, 196, 78, 50}}));
@@ -109,7 +112,8 @@ TEST_F(DrawGraphTest, BoxPlotsDrawBoxMedianWhiskersAndCaps) {
   gNumBoxes = 1;
   Point(1, 1, 0.0, 1.0);
   const Double summary[] = {10, 90, 30, 50, 70};  // minimum, maximum, quartiles, median
-  for (Integer k = 1; k <= 5; ++k) gBoxplot(1, k) = summary[k - 1];
+  for (Integer k = 1; k <= 5; ++k)
+    gBoxplot(1, k) = summary[k - 1];
   drawGraph(g, 1, 1, 1);
 
   EXPECT_EQ(BoxesOf(CallsOf(DrawOp::Rect, kChartBlue)), std::vector<Box>({{247, 175, 156, 47}}));
@@ -138,7 +142,8 @@ TEST_F(DrawGraphTest, PriceBarsReadTheSlotsHighsAndLowsInCents) {
 
 TEST_F(DrawGraphTest, OverlaySlotHasNoAxesAndIsRedOnlyOnGaltonsScreen) {
   SetUpSlot(3, kPolylineChart);
-  for (Integer i = 1; i <= 100; ++i) Point(3, i, i - 1.0, 50.0);
+  for (Integer i = 1; i <= 100; ++i)
+    Point(3, i, i - 1.0, 50.0);
   for (Integer screen : {kDiceRollsScreen, kSampleMeansScreen, kGaltonScreen}) {
     gResult = screen;
     g.Clear();
@@ -180,11 +185,11 @@ TEST_F(DrawGraphTest, BalloonsFittedLineEndsAtTheYRange) {
     std::vector<Box> line;
   };
   const Case cases[] = {
-      {1, 10.0, 0.5, {{130, 229, 520, 146}}},    // inside the range: end to end
-      {1, 0.0, 2.0, {{130, 246, 325, 80}}},      // meets the top at x 50
-      {2, 150.0, -2.0, {{228, 80, 423, 246}}},   // enters at the top, leaves at the bottom
-      {2, 40.0, 0.0, {{130, 180, 520, 180}}},    // level, inside
-      {1, 140.0, 0.0, {}},                       // level above the range: no crossing
+      {1, 10.0, 0.5, {{130, 229, 520, 146}}},   // inside the range: end to end
+      {1, 0.0, 2.0, {{130, 246, 325, 80}}},     // meets the top at x 50
+      {2, 150.0, -2.0, {{228, 80, 423, 246}}},  // enters at the top, leaves at the bottom
+      {2, 40.0, 0.0, {{130, 180, 520, 180}}},   // level, inside
+      {1, 140.0, 0.0, {}},                      // level above the range: no crossing
   };
   gResult = kBalloonsScreen;
   for (const Case& c : cases) {
@@ -211,8 +216,8 @@ TEST_F(DrawGraphTest, BalloonsFittedLineEndsAtTheYRange) {
 }
 
 TEST_F(DrawGraphTest, LeavesBlackAndTheChartsTextSettings) {
-  for (Integer type : {kDotsChart, kPolylineChart, kHistogramChart, kBoxPlotChart,
-                       kHighLowCloseChart}) {
+  for (Integer type :
+       {kDotsChart, kPolylineChart, kHistogramChart, kBoxPlotChart, kHighLowCloseChart}) {
     SetUpSlot(1, type);
     Point(1, 1, 1, 1);
     Point(1, 2, 2, 2);

@@ -145,7 +145,8 @@ TEST_F(TextHandlerTest, AlignsEveryLineWithItsTrailingSpace) {
 }
 
 TEST_F(TextHandlerTest, NeverReadsPastTheFifteenFragments) {
-  for (Integer i = 0; i <= 15; ++i) gMsg(i) = "w";
+  for (Integer i = 0; i <= 15; ++i)
+    gMsg(i) = "w";
   gNumMsgs = 40;
   textHandler(g, 10, 10, 630, 20, 16, kAlignLeft);
   EXPECT_EQ(Lines(), std::vector<String>({"w w w w w w w w w w w w w w w "}));

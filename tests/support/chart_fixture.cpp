@@ -5,7 +5,8 @@ namespace quillomat::testing {
 void ChartTest::SetUp() {
   LessonStateTest::SetUp();
   gFont = "arial";
-  for (Integer slot = 1; slot <= 3; ++slot) gGraphTextHeight(slot) = 9;
+  for (Integer slot = 1; slot <= 3; ++slot)
+    gGraphTextHeight(slot) = 9;
 }
 
 void ChartTest::SetUpSlot(Integer slot, Integer chartType) {

@@ -51,7 +51,9 @@ void RecordingGraphics::DrawString(const String& text, Integer x, Integer y) {
   Record(DrawOp::String, x, y, 0, 0, text);
 }
 
-Double RecordingGraphics::StringWidth(const String& text) { return measurer_(text, state_); }
+Double RecordingGraphics::StringWidth(const String& text) {
+  return measurer_(text, state_);
+}
 
 std::vector<DrawCall> RecordingGraphics::CallsOf(DrawOp op) const {
   std::vector<DrawCall> found;
