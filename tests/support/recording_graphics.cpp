@@ -1,24 +1,16 @@
 #include "support/recording_graphics.h"
 
-#include <QFontMetricsF>
-
-#include "platform/qt_graphics.h"
-
 namespace quillomat::testing {
 
-namespace {
+// A surface without a painter draws nothing of its own.
+RecordingGraphics::RecordingGraphics() : QtGraphics(static_cast<QPainter*>(nullptr)) {}
 
-Double RealWidth(const String& text, const DrawState& state) {
-  if (text.empty()) return 0.0;
-  const QFontMetricsF metrics(platform::FontFor(state.font, state.size, state.bold));
-  return metrics.horizontalAdvance(QString::fromStdString(text));
+RecordingGraphics::RecordingGraphics(Measurer measurer)
+    : QtGraphics(static_cast<QPainter*>(nullptr)), measurer_(std::move(measurer)) {}
+
+DrawState RecordingGraphics::State() const {
+  return DrawState{ForeColor(), TextFont(), TextSize(), Bold(), PenWidth(), PenHeight()};
 }
-
-}  // namespace
-
-RecordingGraphics::RecordingGraphics() : measurer_(RealWidth) {}
-
-RecordingGraphics::RecordingGraphics(Measurer measurer) : measurer_(std::move(measurer)) {}
 
 RecordingGraphics::Measurer RecordingGraphics::FixedWidth(Double perCharacter) {
   return [perCharacter](const String& text, const DrawState&) {
@@ -28,7 +20,7 @@ RecordingGraphics::Measurer RecordingGraphics::FixedWidth(Double perCharacter) {
 
 void RecordingGraphics::Record(DrawOp op, Integer x1, Integer y1, Integer x2, Integer y2,
                                const String& text) {
-  calls_.push_back(DrawCall{op, x1, y1, x2, y2, text, state_});
+  calls_.push_back(DrawCall{op, x1, y1, x2, y2, text, State()});
 }
 
 void RecordingGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -52,7 +44,7 @@ void RecordingGraphics::DrawString(const String& text, Integer x, Integer y) {
 }
 
 Double RecordingGraphics::StringWidth(const String& text) {
-  return measurer_(text, state_);
+  return measurer_ ? measurer_(text, State()) : QtGraphics::StringWidth(text);
 }
 
 std::vector<DrawCall> RecordingGraphics::CallsOf(DrawOp op) const {

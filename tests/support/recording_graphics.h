@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/qt_graphics.h"
 
 namespace quillomat::testing {
 
@@ -42,12 +43,10 @@ struct DrawCall {
   Integer y2 = 0;
   String text;
   DrawState state;
-
-  Integer width() const { return x2; }
-  Integer height() const { return y2; }
 };
 
-class RecordingGraphics : public platform::Graphics {
+// The settings are the window surface's own; only the drawing is recorded.
+class RecordingGraphics : public platform::QtGraphics {
  public:
   using Measurer = std::function<Double(const String& text, const DrawState& state)>;
 
@@ -58,19 +57,6 @@ class RecordingGraphics : public platform::Graphics {
   // A measurer that gives every character the same width.
   static Measurer FixedWidth(Double perCharacter);
 
-  void SetForeColor(Color c) override { state_.color = c; }
-  Color ForeColor() const override { return state_.color; }
-  void SetTextFont(const String& name) override { state_.font = name; }
-  String TextFont() const override { return state_.font; }
-  void SetTextSize(Integer pixels) override { state_.size = pixels; }
-  Integer TextSize() const override { return state_.size; }
-  void SetBold(bool bold) override { state_.bold = bold; }
-  bool Bold() const override { return state_.bold; }
-  void SetPenWidth(Integer pixels) override { state_.penWidth = pixels; }
-  Integer PenWidth() const override { return state_.penWidth; }
-  void SetPenHeight(Integer pixels) override { state_.penHeight = pixels; }
-  Integer PenHeight() const override { return state_.penHeight; }
-
   void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
   void DrawRect(Integer x, Integer y, Integer width, Integer height) override;
   void FillRect(Integer x, Integer y, Integer width, Integer height) override;
@@ -78,7 +64,8 @@ class RecordingGraphics : public platform::Graphics {
   void DrawString(const String& text, Integer x, Integer y) override;
   Double StringWidth(const String& text) override;
 
-  const DrawState& State() const { return state_; }
+  // The surface's settings now.
+  DrawState State() const;
   const std::vector<DrawCall>& Calls() const { return calls_; }
   // The calls of one kind, in drawing order.
   std::vector<DrawCall> CallsOf(DrawOp op) const;
@@ -92,7 +79,6 @@ class RecordingGraphics : public platform::Graphics {
   void Record(DrawOp op, Integer x1, Integer y1, Integer x2, Integer y2, const String& text = {});
 
   Measurer measurer_;
-  DrawState state_;
   std::vector<DrawCall> calls_;
 };
 
