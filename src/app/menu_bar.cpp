@@ -9,20 +9,20 @@ namespace {
 using platform::MenuRole;
 using platform::String;
 
-struct ItemSpec {
+struct ItemEntry {
   const char* name;
   const char* text;
   MenuRole role;
 };
 
-struct MenuSpec {
+struct MenuEntry {
   const char* name;
   const char* text;
-  std::vector<ItemSpec> items;
+  std::vector<ItemEntry> items;
 };
 
-const std::vector<MenuSpec>& Menus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuEntry>& Menus() {
+  static const std::vector<MenuEntry> menus = {
       {"DescribingData",
        "Describing Data",
        {{"DescribingMean", "Mean", MenuRole::Normal},
@@ -60,9 +60,10 @@ const std::vector<MenuSpec>& Menus() {
 
 // Builds menu number `index` of the table: the menu, then its items in order.
 void BuildMenu(platform::MenuBar& bar, std::size_t index) {
-  const MenuSpec& menu = Menus()[index];
+  const MenuEntry& menu = Menus()[index];
   bar.AddMenu(menu.name, menu.text);
-  for (const ItemSpec& item : menu.items) bar.AddItem(menu.name, item.name, item.text, item.role);
+  for (const ItemEntry& item : menu.items)
+    bar.AddItem(menu.name, item.name, item.text, item.role);
 }
 
 std::unique_ptr<platform::MenuBar>& BarSlot() {
@@ -76,20 +77,26 @@ platform::MenuBar& MenuBar1() {
   auto& bar = BarSlot();
   if (!bar) {
     bar = std::make_unique<platform::MenuBar>();
-    for (std::size_t i = 0; i < Menus().size(); ++i) BuildMenu(*bar, i);
+    for (std::size_t i = 0; i < Menus().size(); ++i)
+      BuildMenu(*bar, i);
   }
   return *bar;
 }
 
-bool MenuBarExists() { return BarSlot() != nullptr; }
+bool MenuBarExists() {
+  return BarSlot() != nullptr;
+}
 
-void DestroyMenuBar() { BarSlot().reset(); }
+void DestroyMenuBar() {
+  BarSlot().reset();
+}
 
 const std::vector<String>& LessonItemNames() {
   static const std::vector<String> names = [] {
     std::vector<String> result;
     for (std::size_t i = 0; i < 3; ++i)
-      for (const ItemSpec& item : Menus()[i].items) result.push_back(item.name);
+      for (const ItemEntry& item : Menus()[i].items)
+        result.push_back(item.name);
     return result;
   }();
   return names;

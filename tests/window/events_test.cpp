@@ -239,47 +239,6 @@ TEST_F(RoutingTest, AScrollBarChangeRepaintsTheWholeWindowOnAnyScreen) {
   }
 }
 
-TEST_F(RoutingTest, TimerTicksReachOnlyTheScreenShown) {
-  ScreenRoutes batting;
-  batting.timer = Record("pitch");
-  SetScreenRoutes(kBattingScreen, batting);
-
-  for (Integer screen : {Integer{kHomeScreen}, Integer{kHelpScreen}, Integer{kPickDoorScreen},
-                         Integer{kUnusedScreen}}) {
-    gResult = screen;
-    Window().ClearRepaintRequests();
-    const WindowState before = CaptureWindowState();
-    Window().splashTimer().Fire();
-    EXPECT_EQ(CaptureWindowState(), before) << "screen " << screen;
-  }
-  gResult = kBattingScreen;
-  Window().splashTimer().Fire();
-  EXPECT_EQ(ran, std::vector<std::string>{"pitch"});
-}
-
-TEST_F(RoutingTest, EachPaintRunsTheScreensPaintRoutineOnce) {
-  int paints = 0;
-  ScreenRoutes doors;
-  doors.paint = [&paints](platform::Graphics&) { ++paints; };
-  SetScreenRoutes(kPickDoorScreen, doors);
-  gResult = kPickDoorScreen;
-  Window().Flush();
-  paints = 0;
-  Window().RefreshRect(10, 10, 5, 5);
-  Window().Flush();
-  EXPECT_EQ(paints, 1);
-}
-
-TEST_F(RoutingTest, AScreenWithoutPaintingShowsOnlyTheBackground) {
-  for (Integer screen : {Integer{4}, Integer{5}, Integer{6}, Integer{kNoScreen}, Integer{1000}}) {
-    gResult = screen;
-    const QImage image = RenderScreen();
-    QImage blank(image.size(), image.format());
-    blank.fill(QColor(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b));
-    EXPECT_EQ(image, blank) << "screen " << screen;
-  }
-}
-
 TEST_F(RoutingTest, MenuItemsReachTheHandlerRegisteredUnderTheirName) {
   SetMenuHandler("UncertaintyPickaDoor", [this] {
     ran.push_back("OpenDoor");

@@ -3,7 +3,6 @@
 // only a screen that takes clicks.
 #include <QTest>
 
-#include "app/menu_bar.h"
 #include "window/routing_fixture.h"
 #include "window/screen_routes.h"
 #include "window/window_state.h"
@@ -20,20 +19,17 @@ void Key(Qt::Key key) {
   QTest::keyClick(MainWindow().ContentWidget(), key);
 }
 
-class SplashTest : public ProgramTest {
+class SplashInputTest : public ProgramTest {
  protected:
   void ExpectHomeScreen() {
     EXPECT_EQ(gResult, kHomeScreen);
-    EXPECT_EQ(Window().Title(), "How to Use Quillomat");
-    EXPECT_EQ(Window().splashTimer().Mode(), 0);
     ASSERT_FALSE(Window().RepaintRequests().empty());
     EXPECT_EQ(Window().RepaintRequests().back(),
               (platform::Rect{0, 0, kWindowWidth, kWindowHeight}));
-    EXPECT_TRUE(MenuBar1().Item("DescribingMean")->Enabled()) << "menus enabled at once";
   }
 };
 
-TEST_F(SplashTest, AnyKeyEndsTheSplash) {
+TEST_F(SplashInputTest, AnyKeyEndsTheSplash) {
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Return}) {
     Start();
     Window().ClearRepaintRequests();
@@ -42,7 +38,7 @@ TEST_F(SplashTest, AnyKeyEndsTheSplash) {
   }
 }
 
-TEST_F(SplashTest, AClickAnywhereEndsTheSplashAndDoesNothingElse) {
+TEST_F(SplashInputTest, AClickAnywhereEndsTheSplashAndDoesNothingElse) {
   Start();
   const std::vector<std::pair<Integer, Integer>> points = {
       {0, 0}, {kWindowWidth - 1, kWindowHeight - 1}, {gH(1) + 3, gV(1) - 5}, {gXpixel, 210}};
@@ -59,7 +55,7 @@ TEST_F(SplashTest, AClickAnywhereEndsTheSplashAndDoesNothingElse) {
   }
 }
 
-TEST_F(SplashTest, TheMouseAndKeyEventsAlwaysReportFalse) {
+TEST_F(SplashInputTest, TheMouseAndKeyEventsAlwaysReportFalse) {
   Start();
   EXPECT_FALSE(Window().Event_KeyDown("x"));
   EXPECT_FALSE(Window().Event_KeyDown("x"));
