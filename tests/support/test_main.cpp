@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "platform/application.h"
 
 namespace {
@@ -24,5 +25,9 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QuietMessages);
   auto application = platform::CreateApplication(argc, argv, /*pinScale=*/true);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // A test that reached the window without starting the program leaves it
+  // built; it must go before the Qt application does.
+  quillomat::StopProgram();
+  return result;
 }
