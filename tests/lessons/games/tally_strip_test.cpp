@@ -1,0 +1,147 @@
+#include "lessons/games/tally_strip.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "lessons/games/drawing_log.h"
+#include "platform/types.h"
+
+namespace quillomat {
+namespace {
+
+using testing::DrawingLog;
+using Texts = std::vector<String>;
+
+constexpr Integer kRed = 6;
+constexpr Integer kGreen = 2;
+
+class TallyStripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetLessonState();
+    platform::ResetBoundsViolations();
+    gFont = "arial";
+  }
+  void TearDown() override { EXPECT_EQ(platform::BoundsViolations(), 0); }
+
+  // A Pick a Door match: each game as (final pick, prize door).
+  void PlayDoors(const std::vector<std::pair<Integer, Integer>>& games, Integer window) {
+    gResult = kPickDoorScreen;
+    gWindow = window;
+    gMoves = static_cast<Integer>(games.size());
+    for (Integer g = 1; g <= gMoves; ++g) {
+      gSelected(g) = games[g - 1].first;
+      gPopulation(g) = games[g - 1].second;
+    }
+  }
+
+  DrawingLog Draw() {
+    DrawingLog log;
+    MonteTally(log);
+    return log;
+  }
+};
+
+TEST_F(TallyStripTest, FirstPickOfGameOneShowsOnlyLabelsAndGameNumbers) {
+  PlayDoors({{0, 2}}, 2);
+  DrawingLog log = Draw();
+  EXPECT_EQ(log.TextsAt(22), (Texts{"Game:", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(log.TextsAt(42), Texts{"Your door:"});
+  EXPECT_EQ(log.TextsAt(62), Texts{"Prize door:"});
+  EXPECT_EQ(log.TextsAt(82), Texts{"Net profit:"});
+  EXPECT_EQ(log.texts.size(), 14u);
+  EXPECT_EQ(log.FindText("Net profit:")->x, 10);
+}
+
+TEST_F(TallyStripTest, TextsAreCentredInTheirColumns) {
+  PlayDoors({{0, 2}}, 2);
+  DrawingLog log = Draw();
+  // Column 1 spans x 80 to 122, column 10 x 467 to 509; characters are 7 wide.
+  EXPECT_EQ(log.FindText("1")->x, 98);    // Round((80 + 122 - 7) / 2), half away from zero
+  EXPECT_EQ(log.FindText("10")->x, 481);  // (467 + 509 - 14) / 2
+}
+
+TEST_F(TallyStripTest, CurrentGameJoinsTheStripOnlyOnItsOutcomeScreen) {
+  // Won, lost, then game 3 (lost) whose final pick is being made.
+  PlayDoors({{1, 1}, {2, 3}, {3, 1}}, 3);
+  DrawingLog log = Draw();
+  EXPECT_EQ(log.TextsAt(42), (Texts{"Your door:", "1", "2"}));
+  EXPECT_EQ(log.TextsAt(62), (Texts{"Prize door:", "1", "3"}));
+  EXPECT_EQ(log.TextsAt(82), (Texts{"Net profit:", "$50", "$0"}));
+
+  gWindow = 4;
+  log = Draw();
+  EXPECT_EQ(log.TextsAt(42), (Texts{"Your door:", "1", "2", "3"}));
+  EXPECT_EQ(log.TextsAt(62), (Texts{"Prize door:", "1", "3", "1"}));
+  EXPECT_EQ(log.TextsAt(82), (Texts{"Net profit:", "$50", "$0", "-$50"}));
+  EXPECT_EQ(log.texts.back().x, 173);  // "-$50" centred in column 3, x 166 to 208
+}
+
+struct MatchNet {
+  Integer wins;
+  String lastNet;
+};
+
+class TallyStripMatchNet : public TallyStripTest, public ::testing::WithParamInterface<MatchNet> {};
+
+TEST_P(TallyStripMatchNet, LastColumnShowsTheNetOfTheMatch) {
+  std::vector<std::pair<Integer, Integer>> games;
+  for (Integer g = 1; g <= 10; ++g)
+    games.push_back({g <= GetParam().wins ? 2 : 1, 2});
+  PlayDoors(games, 4);
+  const Texts nets = Draw().TextsAt(82);
+  ASSERT_EQ(nets.size(), 11u);
+  EXPECT_EQ(nets.back(), GetParam().lastNet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nets, TallyStripMatchNet,
+                         ::testing::Values(MatchNet{10, "$500"}, MatchNet{5, "$0"},
+                                           MatchNet{0, "-$500"}));
+
+TEST_F(TallyStripTest, CardMonteShowsColourWordsAndSkipsGamesWithoutAGuess) {
+  gResult = kCardMonteScreen;
+  gMoves = 4;
+  gSelected(1) = kRed, gPopulation(1) = kRed;      // won
+  gSelected(2) = 0, gPopulation(2) = kGreen;       // no guess: empty, not counted
+  gSelected(3) = kGreen, gPopulation(3) = kRed;    // lost
+  gSelected(4) = kGreen, gPopulation(4) = kGreen;  // the current game, guessed: won
+  DrawingLog log = Draw();
+  EXPECT_EQ(log.TextsAt(42), (Texts{"Guess:", "red", "green", "green"}));
+  EXPECT_EQ(log.TextsAt(62), (Texts{"Actual:", "red", "red", "green"}));
+  EXPECT_EQ(log.TextsAt(82), (Texts{"Net profit:", "$100", "$0", "$100"}));
+}
+
+TEST_F(TallyStripTest, CardMonteTenLossesNetMinusOneThousand) {
+  gResult = kCardMonteScreen;
+  gMoves = 10;
+  for (Integer g = 1; g <= 10; ++g)
+    gSelected(g) = kRed, gPopulation(g) = kGreen;
+  EXPECT_EQ(Draw().TextsAt(82).back(), "-$1000");
+}
+
+TEST_F(TallyStripTest, AnyOtherScreenDrawsOnlyTheGameRow) {
+  PlayDoors({{1, 1}}, 4);
+  gResult = kTankFightScreen;
+  DrawingLog log = Draw();
+  EXPECT_EQ(log.texts.size(), 11u);
+  EXPECT_EQ(log.TextsAt(22).size(), 11u);
+}
+
+TEST_F(TallyStripTest, LeavesTheSurfaceBlackPlainSizeTwelveInTheBodyFont) {
+  PlayDoors({{1, 1}}, 4);
+  DrawingLog log;
+  log.SetForeColor(platform::RGB(255, 0, 0));
+  log.SetTextSize(18);
+  log.SetBold(true);
+  MonteTally(log);
+  EXPECT_EQ(log.ForeColor(), platform::RGB(0, 0, 0));
+  EXPECT_EQ(log.TextSize(), 12);
+  EXPECT_FALSE(log.Bold());
+  EXPECT_EQ(log.TextFont(), "arial");
+  for (const testing::LoggedText& t : log.texts)
+    EXPECT_EQ(t.color, platform::RGB(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace quillomat
