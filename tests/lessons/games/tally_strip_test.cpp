@@ -97,7 +97,10 @@ TEST_P(TallyStripMatchNet, LastColumnShowsTheNetOfTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(Nets, TallyStripMatchNet,
                          ::testing::Values(MatchNet{10, "$500"}, MatchNet{5, "$0"},
-                                           MatchNet{0, "-$500"}));
+                                           MatchNet{0, "-$500"}),
+                         [](const ::testing::TestParamInfo<MatchNet>& info) {
+                           return "Wins" + std::to_string(info.param.wins);
+                         });
 
 TEST_F(TallyStripTest, CardMonteShowsColourWordsAndSkipsGamesWithoutAGuess) {
   gResult = kCardMonteScreen;
