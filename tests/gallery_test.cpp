@@ -54,6 +54,17 @@ const GalleryScreen kScreens[] = {
        t.Start(1);
        t.SkipSplash();
      }},
+    {"pick_a_door",  // game 3 with a door opened, two games in the tally strip
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("UncertaintyPickaDoor");
+       for (Integer game = 1; game <= 3; ++game) {
+         t.Window().PlayButton().Press();
+         t.Window().Event_MouseDown(gXpixel + 25, 200);                // first pick: door 1
+         if (game < 3) t.Window().Event_MouseDown(gXpixel + 25, 200);  // stay with it
+       }
+     }},
 };
 
 class ScreenGallery : public GalleryTest, public ::testing::WithParamInterface<GalleryScreen> {};

@@ -4,26 +4,27 @@
 
 #include <QTest>
 #include <QWidget>
-#include <algorithm>
+#include <memory>
 #include <vector>
 
-#include "lessons/games/drawing_log.h"
+#include "lessons/games/recorded_drawing.h"
 #include "support/program_fixture.h"
+#include "support/state_fixture.h"
 
 namespace quillomat {
 namespace {
 
-using testing::DrawingLog;
-using testing::LoggedShape;
+using testing::DrawOp;
+using testing::Drew;
+using testing::RecordingGraphics;
+using testing::TextsAt;
 
 constexpr platform::Color kRed = platform::RGB(237, 23, 31);
 constexpr platform::Color kBlue = platform::RGB(23, 33, 204);
 constexpr platform::Color kYellow = platform::RGB(255, 235, 23);
 constexpr platform::Color kPrizeGreen = platform::RGB(28, 135, 64);
 
-bool Drew(const DrawingLog& log, const LoggedShape& shape) {
-  return std::find(log.shapes.begin(), log.shapes.end(), shape) != log.shapes.end();
-}
+constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 
 // ---- The computer's door and the door hit test -------------------------------
 
@@ -81,14 +82,9 @@ struct MatchCase {
   String entry10, entry11, entry12, entry13;
 };
 
-class DoorResults : public ::testing::TestWithParam<MatchCase> {
+class DoorResults : public testing::LessonStateTest,
+                    public ::testing::WithParamInterface<MatchCase> {
  protected:
-  void SetUp() override {
-    ResetLessonState();
-    platform::ResetBoundsViolations();
-  }
-  void TearDown() override { EXPECT_EQ(platform::BoundsViolations(), 0); }
-
   // Writes the ten games of the match into the lesson variables.
   static void SetMatch(const MatchCase& m) {
     struct Game {
@@ -242,10 +238,11 @@ class PickADoorTest : public testing::ProgramTest {
     return s;
   }
 
-  static DrawingLog Paint() {
-    DrawingLog log;
-    paintDoors(log);
-    return log;
+  // The screen painted with every character 7 pixels wide.
+  static std::unique_ptr<RecordingGraphics> Paint() {
+    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
+    paintDoors(*g);
+    return g;
   }
 };
 
@@ -414,7 +411,7 @@ TEST_F(PickADoorTest, WholeMatchOfSwitchingThenAnalysisThenAnother) {
   EXPECT_EQ(gWin, 10 - firstPickWins);
   EXPECT_EQ(Window().PlayButton().Caption(), "Analysis");
   EXPECT_TRUE(Window().PlayButton().Visible());
-  EXPECT_EQ(Paint().TextsAt(82).size(), 11u) << "the tally strip shows all ten games";
+  EXPECT_EQ(TextsAt(*Paint(), 82).size(), 11u) << "the tally strip shows all ten games";
   SaveToGallery("pick_a_door_5_last_outcome");
 
   PressPlay();
@@ -438,33 +435,34 @@ TEST_F(PickADoorTest, WholeMatchOfSwitchingThenAnalysisThenAnother) {
 // ---- The screens -----------------------------------------------------------------
 
 TEST_F(PickADoorTest, RulesScreenHasTheGoalBannerAndClosedDoors) {
-  DrawingLog log = Paint();
-  EXPECT_TRUE(Drew(log, {LoggedShape::kFill, 0, 0, 640, 34, kBlue}));
-  EXPECT_NE(log.FindText("Your goal: win money by choosing the correct door"), nullptr);
-  ASSERT_FALSE(log.TextsAt(52).empty());
-  EXPECT_EQ(log.TextsAt(52)[0].rfind("There is a $100 prize behind one", 0), 0u);
-  EXPECT_TRUE(Drew(log, {LoggedShape::kFill, 215, 150, 50, 100, kRed}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kFill, 295, 150, 50, 100, kBlue}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kFill, 375, 150, 50, 100, kYellow}));
-  EXPECT_EQ(log.TextsAt(184), (std::vector<String>{"1", "2", "3"}));
-  EXPECT_FALSE(log.Bold());
+  auto log = Paint();
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 0, 0, 640, 34, kBlue));
+  EXPECT_TRUE(log->FindString("Your goal: win money by choosing the correct door"));
+  ASSERT_FALSE(TextsAt(*log, 52).empty());
+  EXPECT_EQ(TextsAt(*log, 52)[0].rfind("There is a $100 prize behind one", 0), 0u);
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 215, 150, 50, 100, kRed));
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 295, 150, 50, 100, kBlue));
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 375, 150, 50, 100, kYellow));
+  EXPECT_EQ(TextsAt(*log, 184), (std::vector<String>{"1", "2", "3"}));
+  EXPECT_FALSE(log->Bold());
 }
 
 TEST_F(PickADoorTest, DoorOpenedScreenNamesBothDoorsAndSwingsTheOpenedOneOpen) {
   gWindow = 3, gType = 2, gMoves = 1, gSelected(1) = 1, gOrder(1) = 1, gN = 3, gPopulation(1) = 2;
-  DrawingLog log = Paint();
-  EXPECT_EQ(log.TextsAt(122), std::vector<String>{"There is no prize behind Door 3.  You can keep "
-                                                  "Door 1 or change your mind."});
-  EXPECT_TRUE(Drew(log, {LoggedShape::kFill, 370, 150, 5, 100, kYellow}));
-  EXPECT_FALSE(Drew(log, {LoggedShape::kFill, 375, 150, 50, 100, kYellow}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kLine, 375, 150, 425, 150, {}}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kLine, 425, 150, 425, 250, {}}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kLine, 375, 250, 425, 250, {}}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kOval, 367, 203, 5, 5, {}}));
-  EXPECT_TRUE(Drew(log, {LoggedShape::kOval, 255, 203, 5, 5, {}}));
-  EXPECT_EQ(log.TextsAt(184), (std::vector<String>{"1", "2"}));
-  EXPECT_FALSE(Drew(log, {LoggedShape::kFill, 0, 0, 640, 34, kBlue})) << "no goal banner";
-  EXPECT_EQ(log.TextsAt(82), std::vector<String>{"Net profit:"}) << "game 1 not yet in the strip";
+  auto log = Paint();
+  EXPECT_EQ(TextsAt(*log, 122),
+            std::vector<String>{"There is no prize behind Door 3.  You can keep "
+                                "Door 1 or change your mind."});
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 370, 150, 5, 100, kYellow));
+  EXPECT_FALSE(Drew(*log, DrawOp::FillRect, 375, 150, 50, 100, kYellow));
+  EXPECT_TRUE(Drew(*log, DrawOp::Line, 375, 150, 425, 150, kBlack));
+  EXPECT_TRUE(Drew(*log, DrawOp::Line, 425, 150, 425, 250, kBlack));
+  EXPECT_TRUE(Drew(*log, DrawOp::Line, 375, 250, 425, 250, kBlack));
+  EXPECT_TRUE(Drew(*log, DrawOp::FillOval, 367, 203, 5, 5, kBlack));
+  EXPECT_TRUE(Drew(*log, DrawOp::FillOval, 255, 203, 5, 5, kBlack));
+  EXPECT_EQ(TextsAt(*log, 184), (std::vector<String>{"1", "2"}));
+  EXPECT_FALSE(Drew(*log, DrawOp::FillRect, 0, 0, 640, 34, kBlue)) << "no goal banner";
+  EXPECT_EQ(TextsAt(*log, 82), std::vector<String>{"Net profit:"}) << "game 1 not yet in the strip";
 }
 
 struct OutcomeCase {
@@ -478,16 +476,16 @@ TEST_P(PickADoorOutcome, AllDoorsOpenWithThePrizeMarkedAndTheVerdict) {
   const OutcomeCase c = GetParam();
   gWindow = 4, gType = 0, gMoves = 1, gOrder(1) = c.firstPick, gSelected(1) = c.finalPick;
   gPopulation(1) = c.prizeDoor;
-  DrawingLog log = Paint();
-  EXPECT_EQ(log.TextsAt(122), std::vector<String>{c.sentence});
-  EXPECT_TRUE(log.TextsAt(184).empty()) << "opened doors show no number";
+  auto log = Paint();
+  EXPECT_EQ(TextsAt(*log, 122), std::vector<String>{c.sentence});
+  EXPECT_TRUE(TextsAt(*log, 184).empty()) << "opened doors show no number";
   const Integer x0 = 215 + 80 * (c.prizeDoor - 1);
-  EXPECT_TRUE(Drew(log, {LoggedShape::kFill, x0 + 10, 220, 30, 30, kPrizeGreen}));
-  ASSERT_EQ(log.TextsAt(244), std::vector<String>{"$"});
-  EXPECT_EQ(log.FindText("$")->x, x0 + 22);
-  EXPECT_TRUE(log.FindText("$")->bold);
-  EXPECT_EQ(log.TextsAt(82).size(), 2u) << "the current game joins the strip";
-  EXPECT_FALSE(Drew(log, {LoggedShape::kFill, 0, 0, 640, 34, kBlue})) << "no goal banner";
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, x0 + 10, 220, 30, 30, kPrizeGreen));
+  ASSERT_EQ(TextsAt(*log, 244), std::vector<String>{"$"});
+  EXPECT_EQ(log->FindString("$")->x1, x0 + 22);
+  EXPECT_TRUE(log->FindString("$")->state.bold);
+  EXPECT_EQ(TextsAt(*log, 82).size(), 2u) << "the current game joins the strip";
+  EXPECT_FALSE(Drew(*log, DrawOp::FillRect, 0, 0, 640, 34, kBlue)) << "no goal banner";
 }
 
 INSTANTIATE_TEST_SUITE_P(

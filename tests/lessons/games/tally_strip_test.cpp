@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
-#include "lessons/games/drawing_log.h"
-#include "platform/types.h"
+#include "lessons/games/recorded_drawing.h"
+#include "support/state_fixture.h"
 
 namespace quillomat {
 namespace {
 
-using testing::DrawingLog;
+using testing::RecordingGraphics;
+using testing::TextsAt;
 using Texts = std::vector<String>;
 
 constexpr Integer kRed = 6;
 constexpr Integer kGreen = 2;
 
-class TallyStripTest : public ::testing::Test {
+class TallyStripTest : public testing::LessonStateTest {
  protected:
   void SetUp() override {
-    ResetLessonState();
-    platform::ResetBoundsViolations();
+    LessonStateTest::SetUp();
     gFont = "arial";
   }
-  void TearDown() override { EXPECT_EQ(platform::BoundsViolations(), 0); }
 
   // A Pick a Door match: each game as (final pick, prize door).
   void PlayDoors(const std::vector<std::pair<Integer, Integer>>& games, Integer window) {
@@ -36,46 +36,47 @@ class TallyStripTest : public ::testing::Test {
     }
   }
 
-  DrawingLog Draw() {
-    DrawingLog log;
-    MonteTally(log);
-    return log;
+  // The strip drawn with every character 7 pixels wide.
+  static std::unique_ptr<RecordingGraphics> Draw() {
+    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
+    MonteTally(*g);
+    return g;
   }
 };
 
 TEST_F(TallyStripTest, FirstPickOfGameOneShowsOnlyLabelsAndGameNumbers) {
   PlayDoors({{0, 2}}, 2);
-  DrawingLog log = Draw();
-  EXPECT_EQ(log.TextsAt(22), (Texts{"Game:", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-  EXPECT_EQ(log.TextsAt(42), Texts{"Your door:"});
-  EXPECT_EQ(log.TextsAt(62), Texts{"Prize door:"});
-  EXPECT_EQ(log.TextsAt(82), Texts{"Net profit:"});
-  EXPECT_EQ(log.texts.size(), 14u);
-  EXPECT_EQ(log.FindText("Net profit:")->x, 10);
+  auto log = Draw();
+  EXPECT_EQ(TextsAt(*log, 22), (Texts{"Game:", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(TextsAt(*log, 42), Texts{"Your door:"});
+  EXPECT_EQ(TextsAt(*log, 62), Texts{"Prize door:"});
+  EXPECT_EQ(TextsAt(*log, 82), Texts{"Net profit:"});
+  EXPECT_EQ(log->Texts().size(), 14u);
+  EXPECT_EQ(log->FindString("Net profit:")->x1, 10);
 }
 
 TEST_F(TallyStripTest, TextsAreCentredInTheirColumns) {
   PlayDoors({{0, 2}}, 2);
-  DrawingLog log = Draw();
+  auto log = Draw();
   // Column 1 spans x 80 to 122, column 10 x 467 to 509; characters are 7 wide.
-  EXPECT_EQ(log.FindText("1")->x, 98);    // Round((80 + 122 - 7) / 2), half away from zero
-  EXPECT_EQ(log.FindText("10")->x, 481);  // (467 + 509 - 14) / 2
+  EXPECT_EQ(log->FindString("1")->x1, 98);    // Round((80 + 122 - 7) / 2), half away from zero
+  EXPECT_EQ(log->FindString("10")->x1, 481);  // (467 + 509 - 14) / 2
 }
 
 TEST_F(TallyStripTest, CurrentGameJoinsTheStripOnlyOnItsOutcomeScreen) {
   // Won, lost, then game 3 (lost) whose final pick is being made.
   PlayDoors({{1, 1}, {2, 3}, {3, 1}}, 3);
-  DrawingLog log = Draw();
-  EXPECT_EQ(log.TextsAt(42), (Texts{"Your door:", "1", "2"}));
-  EXPECT_EQ(log.TextsAt(62), (Texts{"Prize door:", "1", "3"}));
-  EXPECT_EQ(log.TextsAt(82), (Texts{"Net profit:", "$50", "$0"}));
+  auto log = Draw();
+  EXPECT_EQ(TextsAt(*log, 42), (Texts{"Your door:", "1", "2"}));
+  EXPECT_EQ(TextsAt(*log, 62), (Texts{"Prize door:", "1", "3"}));
+  EXPECT_EQ(TextsAt(*log, 82), (Texts{"Net profit:", "$50", "$0"}));
 
   gWindow = 4;
   log = Draw();
-  EXPECT_EQ(log.TextsAt(42), (Texts{"Your door:", "1", "2", "3"}));
-  EXPECT_EQ(log.TextsAt(62), (Texts{"Prize door:", "1", "3", "1"}));
-  EXPECT_EQ(log.TextsAt(82), (Texts{"Net profit:", "$50", "$0", "-$50"}));
-  EXPECT_EQ(log.texts.back().x, 173);  // "-$50" centred in column 3, x 166 to 208
+  EXPECT_EQ(TextsAt(*log, 42), (Texts{"Your door:", "1", "2", "3"}));
+  EXPECT_EQ(TextsAt(*log, 62), (Texts{"Prize door:", "1", "3", "1"}));
+  EXPECT_EQ(TextsAt(*log, 82), (Texts{"Net profit:", "$50", "$0", "-$50"}));
+  EXPECT_EQ(log->Calls().back().x1, 173);  // "-$50" centred in column 3, x 166 to 208
 }
 
 struct MatchNet {
@@ -90,7 +91,7 @@ TEST_P(TallyStripMatchNet, LastColumnShowsTheNetOfTheMatch) {
   for (Integer g = 1; g <= 10; ++g)
     games.push_back({g <= GetParam().wins ? 2 : 1, 2});
   PlayDoors(games, 4);
-  const Texts nets = Draw().TextsAt(82);
+  const Texts nets = TextsAt(*Draw(), 82);
   ASSERT_EQ(nets.size(), 11u);
   EXPECT_EQ(nets.back(), GetParam().lastNet);
 }
@@ -109,10 +110,10 @@ TEST_F(TallyStripTest, CardMonteShowsColourWordsAndSkipsGamesWithoutAGuess) {
   gSelected(2) = 0, gPopulation(2) = kGreen;       // no guess: empty, not counted
   gSelected(3) = kGreen, gPopulation(3) = kRed;    // lost
   gSelected(4) = kGreen, gPopulation(4) = kGreen;  // the current game, guessed: won
-  DrawingLog log = Draw();
-  EXPECT_EQ(log.TextsAt(42), (Texts{"Guess:", "red", "green", "green"}));
-  EXPECT_EQ(log.TextsAt(62), (Texts{"Actual:", "red", "red", "green"}));
-  EXPECT_EQ(log.TextsAt(82), (Texts{"Net profit:", "$100", "$0", "$100"}));
+  auto log = Draw();
+  EXPECT_EQ(TextsAt(*log, 42), (Texts{"Guess:", "red", "green", "green"}));
+  EXPECT_EQ(TextsAt(*log, 62), (Texts{"Actual:", "red", "red", "green"}));
+  EXPECT_EQ(TextsAt(*log, 82), (Texts{"Net profit:", "$100", "$0", "$100"}));
 }
 
 TEST_F(TallyStripTest, CardMonteTenLossesNetMinusOneThousand) {
@@ -120,30 +121,33 @@ TEST_F(TallyStripTest, CardMonteTenLossesNetMinusOneThousand) {
   gMoves = 10;
   for (Integer g = 1; g <= 10; ++g)
     gSelected(g) = kRed, gPopulation(g) = kGreen;
-  EXPECT_EQ(Draw().TextsAt(82).back(), "-$1000");
+  EXPECT_EQ(TextsAt(*Draw(), 82).back(), "-$1000");
 }
 
 TEST_F(TallyStripTest, AnyOtherScreenDrawsOnlyTheGameRow) {
   PlayDoors({{1, 1}}, 4);
   gResult = kTankFightScreen;
-  DrawingLog log = Draw();
-  EXPECT_EQ(log.texts.size(), 11u);
-  EXPECT_EQ(log.TextsAt(22).size(), 11u);
+  auto log = Draw();
+  EXPECT_EQ(log->Texts().size(), 11u);
+  EXPECT_EQ(TextsAt(*log, 22).size(), 11u);
 }
 
 TEST_F(TallyStripTest, LeavesTheSurfaceBlackPlainSizeTwelveInTheBodyFont) {
   PlayDoors({{1, 1}}, 4);
-  DrawingLog log;
-  log.SetForeColor(platform::RGB(255, 0, 0));
-  log.SetTextSize(18);
-  log.SetBold(true);
-  MonteTally(log);
-  EXPECT_EQ(log.ForeColor(), platform::RGB(0, 0, 0));
-  EXPECT_EQ(log.TextSize(), 12);
-  EXPECT_FALSE(log.Bold());
-  EXPECT_EQ(log.TextFont(), "arial");
-  for (const testing::LoggedText& t : log.texts)
-    EXPECT_EQ(t.color, platform::RGB(0, 0, 0));
+  RecordingGraphics g(RecordingGraphics::FixedWidth(7));
+  g.SetForeColor(platform::RGB(255, 0, 0));
+  g.SetTextSize(18);
+  g.SetBold(true);
+  MonteTally(g);
+  EXPECT_EQ(g.ForeColor(), platform::RGB(0, 0, 0));
+  EXPECT_EQ(g.TextSize(), 12);
+  EXPECT_FALSE(g.Bold());
+  EXPECT_EQ(g.TextFont(), "arial");
+  for (const testing::DrawCall& call : g.Calls()) {
+    EXPECT_EQ(call.state.color, platform::RGB(0, 0, 0));
+    EXPECT_EQ(call.state.size, 12);
+    EXPECT_FALSE(call.state.bold);
+  }
 }
 
 }  // namespace
