@@ -212,14 +212,18 @@ class PickADoorTest : public testing::ProgramTest {
   // The other closed door of the current game, after the computer opened one.
   static Integer OtherClosedDoor() { return 6 - gOrder(gMoves) - gN; }
 
-  // Plays the whole match through the window, first picking door g mod 3 + 1
-  // in game g, then switching or staying; returns the games whose first pick
-  // was the prize door.
+  // The first pick of game g: door 1 or 3, which with seed 7 finds the prize
+  // door first in some games and misses it in others.
+  static Integer FirstPick(Integer game) { return game <= 5 ? 1 : 3; }
+
+  // Plays the whole match through the window, first picking FirstPick(g) in
+  // game g, then switching or staying; returns the games whose first pick was
+  // the prize door.
   Integer PlayMatch(bool switchDoors) {
     Integer firstPickWins = 0;
     for (Integer game = 1; game <= 10; ++game) {
       PressPlay();
-      ClickDoor(game % 3 + 1);
+      ClickDoor(FirstPick(game));
       if (gOrder(game) == gPopulation(game)) firstPickWins += 1;
       ClickDoor(switchDoors ? OtherClosedDoor() : gOrder(game));
     }
@@ -379,6 +383,8 @@ TEST_F(PickADoorTest, StayingWinsExactlyTheGamesWhoseFirstPickWasThePrize) {
   EXPECT_EQ(gWin, 0);
   const Integer firstPickWins = PlayMatch(false);
   EXPECT_EQ(gWin, firstPickWins);
+  EXPECT_GT(gWin, 0);
+  EXPECT_LT(gWin, 10);
 }
 
 TEST_F(PickADoorTest, WholeMatchOfSwitchingThenAnalysisThenAnother) {
@@ -404,11 +410,12 @@ TEST_F(PickADoorTest, WholeMatchOfSwitchingThenAnalysisThenAnother) {
   for (Integer game = 2; game <= 10; ++game) {
     ASSERT_EQ(Window().PlayButton().Caption(), "Play");
     PressPlay();
-    ClickDoor(game % 3 + 1);
+    ClickDoor(FirstPick(game));
     if (gOrder(game) == gPopulation(game)) firstPickWins += 1;
     ClickDoor(OtherClosedDoor());
   }
   EXPECT_EQ(gWin, 10 - firstPickWins);
+  EXPECT_GT(firstPickWins, 0);
   EXPECT_EQ(Window().PlayButton().Caption(), "Analysis");
   EXPECT_TRUE(Window().PlayButton().Visible());
   EXPECT_EQ(TextsAt(*Paint(), 82).size(), 11u) << "the tally strip shows all ten games";
@@ -430,6 +437,20 @@ TEST_F(PickADoorTest, WholeMatchOfSwitchingThenAnalysisThenAnother) {
   for (Integer g = 1; g <= 10; ++g)
     newPrizes.push_back(gPopulation(g));
   EXPECT_NE(newPrizes, prizes) << "a new match draws new prize doors";
+}
+
+TEST_F(PickADoorTest, AnalysisOfAMixedMatchFitsThePageWithoutScrolling) {
+  // Stay in the odd games, switch in the even ones: the longest page, 13 entries.
+  for (Integer game = 1; game <= 10; ++game) {
+    PressPlay();
+    ClickDoor(FirstPick(game));
+    ClickDoor(game % 2 == 1 ? gOrder(game) : OtherClosedDoor());
+  }
+  PressPlay();
+  ASSERT_EQ(gWindow, 5);
+  EXPECT_LE(gNumEF1, 13);
+  EXPECT_FALSE(Window().ResultsScrollBar().Visible());
+  SaveToGallery("pick_a_door_7_analysis_mixed");
 }
 
 // ---- The screens -----------------------------------------------------------------
