@@ -2,8 +2,6 @@
 
 namespace quillomat {
 
-void RegisterGameLessons() {
-  RegisterPickADoor();
-}
+void RegisterGameLessons() { RegisterPickADoor(); }
 
 }  // namespace quillomat
