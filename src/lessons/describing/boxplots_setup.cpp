@@ -65,17 +65,8 @@ void SetUpChart() {
   gXaxis = 40;
   gYaxis = 20;
   LessonWindow& window = MainWindow();
-  gGraphLeft(1) = 10;
-  gGraphTop(1) = 150;
-  gGraphRight(1) = window.Width() - 10;
-  gGraphBottom(1) = window.Height() - 35;
-
-  gMinorXMarks(1) = 1;
-  gMinorYMarks(1) = 0;
-  gChartType(2, 1) = kBoxPlotChart;
-  gXAxisLabel(1) = "";
-  gYAxisLabel(1) = "";
-  gGraphTitle(1) = "";
+  SetChartFrame(1, 10, 150, window.Width() - 10, window.Height() - 35);
+  SetChartStyle(1, kBoxPlotChart, 1);
 }
 
 }  // namespace
@@ -107,14 +98,8 @@ void OpenBoxPlots() {
   SetUpChart();
   gNumSelected = 0;
 
-  window.PlayButton().SetLeft(window.Width() - 70);
-  window.PlayButton().SetWidth(60);
-  window.PlayButton().SetCaption("Okay");
-  window.PlayButton().SetVisible(false);
-  window.HistogramButton().SetLeft(window.Width() - 170);
-  window.HistogramButton().SetWidth(80);
-  window.HistogramButton().SetCaption("Another");
-  window.HistogramButton().SetVisible(false);
+  SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Okay");
+  SetUpButton(window.HistogramButton(), window.Width() - 170, 80, "Another");
   HideUnusedControls();
 
   window.SetMouseCursor(platform::Cursor::Arrow);

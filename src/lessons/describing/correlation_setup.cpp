@@ -25,16 +25,8 @@ void DrawTargetInterval() {
 // independently, with a labelled tick every 20 units.
 void SetUpChart() {
   LessonWindow& window = MainWindow();
-  gGraphLeft(1) = 90;
-  gGraphTop(1) = 60;
-  gGraphRight(1) = window.Width() - 80;
-  gGraphBottom(1) = window.Height() - 40;
-  gMinorXMarks(1) = 0;
-  gMinorYMarks(1) = 0;
-  gChartType(2, 1) = kDotsChart;
-  gXAxisLabel(1) = "";
-  gYAxisLabel(1) = "";
-  gGraphTitle(1) = "";
+  SetChartFrame(1, 90, 60, window.Width() - 80, window.Height() - 40);
+  SetChartStyle(1, kDotsChart, 0);
 
   gMinPlotX(1) = 0.0;
   const Integer k = Floor(1 + 3 * Rnd());
@@ -72,10 +64,7 @@ void OpenCh11() {
   SetUpChart();
   gType = 1;
 
-  window.PlayButton().SetLeft(window.Width() - 90);
-  window.PlayButton().SetWidth(80);
-  window.PlayButton().SetCaption("Correlation");
-  window.PlayButton().SetVisible(false);
+  SetUpButton(window.PlayButton(), window.Width() - 90, 80, "Correlation");
   window.HistogramButton().SetVisible(false);
   HideUnusedControls();
 

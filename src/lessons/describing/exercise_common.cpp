@@ -11,6 +11,29 @@ void SetBodyText(platform::Graphics& g) {
   g.SetBold(false);
 }
 
+void SetChartFrame(Integer slot, Integer left, Integer top, Integer right, Integer bottom) {
+  gGraphLeft(slot) = left;
+  gGraphTop(slot) = top;
+  gGraphRight(slot) = right;
+  gGraphBottom(slot) = bottom;
+}
+
+void SetChartStyle(Integer slot, Integer chartType, Integer minorXMarks) {
+  gChartType(2, slot) = chartType;
+  gMinorXMarks(slot) = minorXMarks;
+  gMinorYMarks(slot) = 0;
+  gXAxisLabel(slot) = "";
+  gYAxisLabel(slot) = "";
+  gGraphTitle(slot) = "";
+}
+
+void SetUpButton(platform::PushButton& button, Integer left, Integer width, const String& caption) {
+  button.SetLeft(left);
+  button.SetWidth(width);
+  button.SetCaption(caption);
+  button.SetVisible(false);
+}
+
 void HideUnusedControls() {
   LessonWindow& window = MainWindow();
   window.ResultsScrollBar().SetVisible(false);

@@ -212,6 +212,7 @@ TEST_F(BoxplotsTest, SmallestAndLargestExercises) {
     for (Integer i = 1; i <= sampleSize; ++i)
       draws.push_back((i - 0.5) / popSize);
     Start();
+    SkipSplash();
     platform::ScriptedRandom scripted(draws);
     platform::SetRandomSource(&scripted);
     ASSERT_TRUE(Choose("DescribingBoxplots"));
