@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -28,6 +29,10 @@ class GalleryTest : public testing::ProgramTest {
   using ProgramTest::Window;
 
   platform::FakeClock& Clock() { return clock_; }
+
+  void Click(int x, int y) {
+    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {}, QPoint(x, y));
+  }
 
   // One timer tick at each tick from the clock's time to `tick`.
   void RunTimerUntil(Integer tick) {
@@ -53,6 +58,31 @@ const GalleryScreen kScreens[] = {
      [](GalleryTest& t) {
        t.Start(1);
        t.SkipSplash();
+     }},
+    {"boxplots",  // the smallest numbers picked: no match, both boxes
+     [](GalleryTest& t) {
+       t.Start(3);
+       t.SkipSplash();
+       t.Choose("DescribingBoxplots");
+       for (Integer k = 1; k <= gNumSample; ++k)
+         t.Click(static_cast<int>(gXpixel + 30 * ((k - 1) % 16) + 15),
+                 static_cast<int>(65 + 15 * ((k - 1) / 16)));
+       t.Window().PlayButton().Press();
+     }},
+    {"correlation",  // seven points and their coefficient
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("InferenceCorrelation");
+       for (const auto& [x, y] : {std::pair{150, 100},
+                                  {200, 220},
+                                  {260, 130},
+                                  {320, 200},
+                                  {400, 150},
+                                  {450, 120},
+                                  {480, 230}})
+         t.Click(x, y);
+       t.Window().PlayButton().Press();
      }},
 };
 

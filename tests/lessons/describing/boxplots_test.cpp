@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "support/program_fixture.h"
+#include "support/recording_graphics.h"
 
 namespace quillomat {
 namespace {
@@ -404,18 +405,40 @@ TEST_F(BoxplotsTest, RepaintsCoverTheCounterWhereverItWraps) {
   }
 }
 
-TEST_F(BoxplotsTest, Gallery) {
-  Open(3);
-  ClickCells({2, 5, 9, 17, 20});
-  SaveToGallery("boxplots_choosing");
-  ClickCells({2, 5, 9, 17, 20});
-  ClickCells(Range(1, gNumSample));
-  PressPlay();
-  SaveToGallery("boxplots_no_match");
-  Open(3);
-  SelectTargetCells();
-  PressPlay();
-  SaveToGallery("boxplots_matched");
+TEST_F(BoxplotsTest, GridOfFortyNineNumbersAndTheGoalWithItsCounter) {
+  Open();
+  UseExercise(49, Range(1, 11));
+  gN = 0;
+  testing::RecordingGraphics g(testing::RecordingGraphics::FixedWidth(7));
+  paintBoxPlots(g);
+  const String goal = "Your goal: select 11 numbers that will give the boxplot below.";
+  ASSERT_TRUE(g.FindString(goal).has_value());
+  EXPECT_EQ(g.FindString(goal)->y1, 22);
+
+  // Blue grid lines: the last row holds one cell.
+  std::vector<std::vector<Integer>> lines;
+  for (const testing::DrawCall& line : g.CallsOf(testing::DrawOp::Line))
+    if (line.state.color == platform::RGB(23, 33, 204) && line.y1 >= 58 && line.y2 <= 118)
+      lines.push_back({line.x1, line.y1, line.x2, line.y2});
+  const std::vector<std::vector<Integer>> grid = {
+      {80, 58, 80, 118},   {110, 58, 110, 118}, {140, 58, 140, 103}, {170, 58, 170, 103},
+      {200, 58, 200, 103}, {230, 58, 230, 103}, {260, 58, 260, 103}, {290, 58, 290, 103},
+      {320, 58, 320, 103}, {350, 58, 350, 103}, {380, 58, 380, 103}, {410, 58, 410, 103},
+      {440, 58, 440, 103}, {470, 58, 470, 103}, {500, 58, 500, 103}, {530, 58, 530, 103},
+      {560, 58, 560, 103}, {80, 58, 560, 58},   {80, 73, 560, 73},   {80, 88, 560, 88},
+      {80, 103, 560, 103}, {80, 118, 110, 118},
+  };
+  EXPECT_EQ(lines, grid);
+  // Cell 49 shows its number, 14 pixels wide, centred in the cell of row 4, column 1.
+  const auto cell = g.FindString("49");
+  ASSERT_TRUE(cell.has_value());
+  EXPECT_EQ(cell->y1, 58 + 45 + 13);
+  EXPECT_EQ(cell->x1, 88);
+
+  ClickCells({3, 4, 5});
+  g.Clear();
+  paintBoxPlots(g);
+  EXPECT_TRUE(g.FindString(goal + "     Numbers: 3").has_value());
 }
 
 }  // namespace

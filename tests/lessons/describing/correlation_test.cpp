@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "stats/number_text.h"
 #include "support/program_fixture.h"
+#include "support/recording_graphics.h"
 
 namespace quillomat {
 namespace {
@@ -230,29 +231,69 @@ TEST_F(CorrelationTest, The101stPointReplacesThe100th) {
   EXPECT_EQ(gName, axisValue(*CorrelationCoefficient(x, y), 3));
 }
 
-TEST_F(CorrelationTest, TitledCorrelationWhateverScreenItWasChosenFrom) {
-  Start();
-  SkipSplash();
-  Window().SetTitle("Help with Quillomat");
-  gResult = kHelpScreen;
-  ASSERT_TRUE(Choose("InferenceCorrelation"));
-  EXPECT_EQ(Window().Title(), "Correlation");
+TEST_F(CorrelationTest, TitledCorrelationWhenChosenFromHelpOrAbout) {
+  for (const char* item : {"HelpwithWindow", "AppleAboutQuillomat"}) {
+    Start();
+    SkipSplash();
+    ASSERT_TRUE(Choose("DescribingBoxplots"));
+    ASSERT_TRUE(Choose(item));
+    ASSERT_NE(Window().Title(), "Boxplots");
+    ASSERT_TRUE(Choose("InferenceCorrelation"));
+    EXPECT_EQ(Window().Title(), "Correlation") << "chosen from " << item;
+  }
 }
 
-TEST_F(CorrelationTest, Gallery) {
+// The texts the screen draws now, with their start and baseline.
+std::vector<testing::DrawCall> ScreenTexts() {
+  testing::RecordingGraphics g;
+  MainWindow().Event_Paint(g);
+  std::vector<testing::DrawCall> texts;
+  for (const testing::DrawCall& call : g.CallsOf(testing::DrawOp::String))
+    if (call.state.size == 12) texts.push_back(call);  // not the chart's labels
+  return texts;
+}
+
+TEST_F(CorrelationTest, TheScreenShowsTheGoalAndTheLastCoefficient) {
+  const String instruction =
+      "Click where you want a point. The button computes the correlation coefficient.";
+  const String lowGoal =
+      "Your goal: plot at least 5 points with a correlation between -0.1 and 0.0.";
+  const String highGoal =
+      "Your goal: plot at least 5 points with a correlation between 0.9 and 1.0.";
+  const auto texts = [] {
+    std::vector<String> lines;
+    for (const testing::DrawCall& call : ScreenTexts())
+      lines.push_back(call.text);
+    return lines;
+  };
+  using Lines = std::vector<String>;
+
+  Open({0.95, 0.1, 0.0, 0.0});  // target -0.1 to 0
+  EXPECT_EQ(texts(), (Lines{lowGoal, instruction}));
+
   OpenHighTarget();
-  SaveToGallery("correlation_empty");
-  const std::pair<int, int> clicks[] = {{150, 220}, {200, 200}, {260, 190}, {320, 150},
-                                        {400, 160}, {450, 100}, {480, 120}};
-  for (const auto& [x, y] : clicks)
-    Click(x, y);
+  for (int i = 0; i < 5; ++i)
+    Click(200, 100 + 20 * i);
   PressPlay();
-  SaveToGallery("correlation_missed");
+  EXPECT_EQ(texts(), (Lines{highGoal, instruction,
+                            "Correlation: undefined (the points must vary both across and up).  "
+                            "Keep trying."}));
+
+  Click(300, 100);
+  PressPlay();
+  const String missed = "Correlation: " + gName + ".  Keep trying.";
+  EXPECT_EQ(texts(), (Lines{highGoal, instruction, missed}));
+  EXPECT_EQ(ScreenTexts().back().x1, 10);
+  EXPECT_EQ(ScreenTexts().back().y1, 288);
+
   OpenHighTarget();
-  for (int i = 0; i < 8; ++i)
-    Click(150 + 40 * i, 230 - 18 * i);
+  for (int i = 0; i < 5; ++i)
+    Click(131 + 11 * i, 245 - 13 * i);
   PressPlay();
-  SaveToGallery("correlation_solved");
+  EXPECT_EQ(texts(),
+            (Lines{"CONGRATULATIONS! The correlation coefficient is now between 0.9 and 1.0. ",
+                   "Correlation: 1.000."}));
+  EXPECT_EQ(ScreenTexts().front().y1, 22);
 }
 
 }  // namespace
