@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -29,10 +28,6 @@ class GalleryTest : public testing::ProgramTest {
   using ProgramTest::Window;
 
   platform::FakeClock& Clock() { return clock_; }
-
-  void Click(int x, int y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {}, QPoint(x, y));
-  }
 
   // One timer tick at each tick from the clock's time to `tick`.
   void RunTimerUntil(Integer tick) {
@@ -59,14 +54,24 @@ const GalleryScreen kScreens[] = {
        t.Start(1);
        t.SkipSplash();
      }},
+    {"pick_a_door",  // game 3 with a door opened, two games in the tally strip
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("UncertaintyPickaDoor");
+       for (Integer game = 1; game <= 3; ++game) {
+         t.Window().PlayButton().Press();
+         t.Window().Event_MouseDown(gXpixel + 25, 200);                // first pick: door 1
+         if (game < 3) t.Window().Event_MouseDown(gXpixel + 25, 200);  // stay with it
+       }
+     }},
     {"boxplots",  // the smallest numbers picked: no match, both boxes
      [](GalleryTest& t) {
        t.Start(3);
        t.SkipSplash();
        t.Choose("DescribingBoxplots");
        for (Integer k = 1; k <= gNumSample; ++k)
-         t.Click(static_cast<int>(gXpixel + 30 * ((k - 1) % 16) + 15),
-                 static_cast<int>(65 + 15 * ((k - 1) / 16)));
+         t.Window().Event_MouseDown(gXpixel + 30 * ((k - 1) % 16) + 15, 65 + 15 * ((k - 1) / 16));
        t.Window().PlayButton().Press();
      }},
     {"correlation",  // seven points and their coefficient
@@ -74,14 +79,10 @@ const GalleryScreen kScreens[] = {
        t.Start(1);
        t.SkipSplash();
        t.Choose("InferenceCorrelation");
-       for (const auto& [x, y] : {std::pair{150, 100},
-                                  {200, 220},
-                                  {260, 130},
-                                  {320, 200},
-                                  {400, 150},
-                                  {450, 120},
-                                  {480, 230}})
-         t.Click(x, y);
+       const Integer points[][2] = {{150, 100}, {200, 220}, {260, 130}, {320, 200},
+                                    {400, 150}, {450, 120}, {480, 230}};
+       for (const auto& point : points)
+         t.Window().Event_MouseDown(point[0], point[1]);
        t.Window().PlayButton().Press();
      }},
 };
