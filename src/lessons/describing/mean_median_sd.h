@@ -76,6 +76,8 @@ void ch3Move();
 // PlayButton's "Another": a new exercise of the same statistic.
 void ch3Another();
 
+// The sentence in the goal banner: the goal, or the congratulation once reached.
+String ch3GoalSentence();
 // Draws the whole screen.
 void paintCh3(platform::Graphics& g);
 

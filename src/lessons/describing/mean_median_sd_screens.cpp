@@ -50,13 +50,6 @@ String TargetText() {
   return platform::Format(gTarget1, "-##0") + " and " + platform::Format(gTarget2, "-##0");
 }
 
-String GoalSentence() {
-  if (gMoves > 0 && gWin == 1) {
-    return "CONGRATULATIONS!  The " + StatisticName() + " is now between " + TargetText() + ". ";
-  }
-  return TextsOfMode().goal + StatisticName() + " is between " + TargetText();
-}
-
 // gMsg(1..3): the value of the statistic, the minimum and the moves made, and
 // what to do next or how the exercise ended.
 void SetLines() {
@@ -125,6 +118,13 @@ void DrawCells(platform::Graphics& g) {
 
 }  // namespace
 
+String ch3GoalSentence() {
+  if (gMoves > 0 && gWin == 1) {
+    return "CONGRATULATIONS!  The " + StatisticName() + " is now between " + TargetText() + ". ";
+  }
+  return TextsOfMode().goal + StatisticName() + " is between " + TargetText();
+}
+
 void paintCh3(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
   SetLines();
@@ -133,7 +133,7 @@ void paintCh3(platform::Graphics& g) {
   g.SetForeColor(kBlack);
   g.SetTextSize(12);
   g.SetTextFont(gFont);
-  printText(g, GoalSentence(), 10, width - 10, 22, kAlignCentre);
+  printText(g, ch3GoalSentence(), 10, width - 10, 22, kAlignCentre);
   for (Integer i = 1; i <= 3; ++i)
     printText(g, gMsg(i), 10, width, 32 + 20 * i, kAlignLeft);
 
