@@ -66,6 +66,8 @@ void ch3MeanMedianSD(Integer count);
 // 0 when already inside, 1..10, or 11 when ten moves do not suffice.
 void Ch3minChanges();
 
+// Shows the number field inside the cell at (gLeft, gTop), with the keyboard focus.
+void ch3PlaceEntryField();
 // The cell under a click, 16 (row - 1) + column, or 0 when x is off the grid.
 // Clicks above the grid give numbers below 1.
 Integer ch3CellAt(Integer x, Integer y);

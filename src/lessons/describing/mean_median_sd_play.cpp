@@ -16,14 +16,6 @@ void RepaintCell(Integer width, Integer height) {
   MainWindow().RefreshRect(gLeft, gTop, width, height);
 }
 
-// Puts the number field over the cell at (gLeft, gTop) and gives it the focus.
-void PlaceEntryField(platform::TextField& addBox) {
-  addBox.SetLeft(gLeft + 2);
-  addBox.SetTop(gTop + 2);
-  addBox.SetVisible(true);
-  addBox.SetFocus();
-}
-
 // Chooses cell gN: tinted for deletion, or emptied into the number field for a change.
 void ChooseCell() {
   gLeft = ch3CellLeft(gN);
@@ -32,9 +24,8 @@ void ChooseCell() {
     gSelected(gN) = 2;
   } else {
     gSelected(gN) = 0;
-    platform::TextField& addBox = MainWindow().addBox();
-    addBox.SetText(platform::Str(gPopulation(gOrder(gN))));
-    PlaceEntryField(addBox);
+    MainWindow().addBox().SetText(platform::Str(gPopulation(gOrder(gN))));
+    ch3PlaceEntryField();
   }
   gChoice = gN;
 }
@@ -99,7 +90,7 @@ void UpdateControls() {
   } else if (gNumPop < kCh3MaxCells) {
     gChoice = 0;
     if (gM == kCh3Add) {
-      PlaceEntryField(window.addBox());
+      ch3PlaceEntryField();
     } else {
       window.PlayButton().SetVisible(false);
     }
@@ -110,6 +101,14 @@ void UpdateControls() {
 }
 
 }  // namespace
+
+void ch3PlaceEntryField() {
+  platform::TextField& addBox = MainWindow().addBox();
+  addBox.SetLeft(gLeft + 2);
+  addBox.SetTop(gTop + 2);
+  addBox.SetVisible(true);
+  addBox.SetFocus();
+}
 
 Integer ch3CellAt(Integer x, Integer y) {
   if (!(gXpixel < x && x < gXpixel + kCh3Columns * kCh3CellWidth)) return 0;

@@ -77,11 +77,8 @@ void ch3ShowStart() {
       window.PlayButton().SetVisible(true);
       gLeft = ch3CellLeft(gNumPop + 1);
       gTop = ch3CellTop(gNumPop + 1);
-      addBox.SetLeft(gLeft + 2);
-      addBox.SetTop(gTop + 2);
       addBox.SetText("");
-      addBox.SetVisible(true);
-      addBox.SetFocus();
+      ch3PlaceEntryField();
       break;
     case kCh3Delete:
       window.PlayButton().SetCaption("Delete");
