@@ -6,5 +6,8 @@
 int main(int argc, char** argv) {
   auto application = platform::CreateApplication(argc, argv);
   quillomat::StartProgram();
-  return platform::RunEventLoop();
+  const int code = platform::RunEventLoop();
+  // The window goes before the application object it lives in.
+  quillomat::StopProgram();
+  return code;
 }

@@ -47,13 +47,15 @@ void App::Event_Open() {
   }
 
   const Integer draws = WarmUpDraws(platform::DateSeconds());
-  for (Integer i = 1; i <= draws; ++i) platform::Rnd();
+  for (Integer i = 1; i <= draws; ++i)
+    platform::Rnd();
 
   gResult = kSplashScreen;
   gBaseballGames = 0;
   gESPGames = 0;
   gNumTankPlays = 0;
-  for (Integer j = 1; j <= 3; ++j) gGraphTextHeight(j) = 9;
+  for (Integer j = 1; j <= 3; ++j)
+    gGraphTextHeight(j) = 9;
   gSpeed = 2.5;
   gXpixel = platform::Round(static_cast<Double>(MainWindow().Width() - 100) / 2.0);
   gK = 0;
@@ -68,7 +70,8 @@ void App::Event_EnableMenuItems() {
   };
   if (gResult > 0) {
     enable("AppleAboutQuillomat", true);
-    for (const String& name : LessonItemNames()) enable(name, true);
+    for (const String& name : LessonItemNames())
+      enable(name, true);
   }
   if (gResult == kAboutScreen) enable("AppleAboutQuillomat", false);
   if (gResult == kHelpScreen) enable("AppleAboutQuillomat", false);
@@ -97,12 +100,20 @@ void StartProgram() {
     bar.SetHandler(name, [name] { return RunMenuHandler(name); });
   }
   bar.SetEnableMenuItemsHandler([] { app().Event_EnableMenuItems(); });
+  // While the splash runs the lessons and About wait; the enabling pass leaves
+  // them alone on the splash, and the end of the splash enables them.
+  for (const String& name : LessonItemNames())
+    bar.Item(name)->SetEnabled(false);
+  bar.Item("AppleAboutQuillomat")->SetEnabled(false);
+  bar.Item("HelpwithWindow")->SetEnabled(false);
 
   LessonWindow& window = MainWindow();
   window.SetMenuBar(bar);
 
+  // Both open events finish before the window is shown, painted or timed.
   app().Event_Open();
   window.Event_Open();
+  window.Show();
   window.Refresh();
 }
 

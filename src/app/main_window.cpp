@@ -90,7 +90,9 @@ void LessonWindow::CreateControls() {
   SetRadioGrouping(radios, frames);
 }
 
-void LessonWindow::Layout() { SetTitle("Quillomat"); }
+void LessonWindow::Layout() {
+  SetTitle("Quillomat");
+}
 
 platform::GroupBox& LessonWindow::GroupBox1(Integer index) {
   return *groupBox1_[index >= 0 && index <= 2 ? index : 0];
@@ -106,15 +108,16 @@ platform::RadioButton& LessonWindow::ChoiceButton(Integer index) {
 
 LessonWindow& MainWindow() {
   auto& window = WindowSlot();
-  if (!window) {
-    window = std::make_unique<LessonWindow>();
-    window->Show();
-  }
+  if (!window) window = std::make_unique<LessonWindow>();
   return *window;
 }
 
-bool MainWindowExists() { return WindowSlot() != nullptr; }
+bool MainWindowExists() {
+  return WindowSlot() != nullptr;
+}
 
-void DestroyMainWindow() { WindowSlot().reset(); }
+void DestroyMainWindow() {
+  WindowSlot().reset();
+}
 
 }  // namespace quillomat

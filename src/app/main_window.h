@@ -65,7 +65,8 @@ class LessonWindow : public platform::Window {
   std::array<platform::RadioButton*, 8> choiceButton_{};
 };
 
-// The one main window, built (with its controls, hidden) on the first call.
+// The one main window, built (with its controls, hidden) on the first call;
+// start-up shows it once both open events have run.
 LessonWindow& MainWindow();
 bool MainWindowExists();
 // Tears the window down so that a test can start the program afresh.

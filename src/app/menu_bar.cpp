@@ -62,7 +62,8 @@ const std::vector<MenuSpec>& Menus() {
 void BuildMenu(platform::MenuBar& bar, std::size_t index) {
   const MenuSpec& menu = Menus()[index];
   bar.AddMenu(menu.name, menu.text);
-  for (const ItemSpec& item : menu.items) bar.AddItem(menu.name, item.name, item.text, item.role);
+  for (const ItemSpec& item : menu.items)
+    bar.AddItem(menu.name, item.name, item.text, item.role);
 }
 
 std::unique_ptr<platform::MenuBar>& BarSlot() {
@@ -76,20 +77,26 @@ platform::MenuBar& MenuBar1() {
   auto& bar = BarSlot();
   if (!bar) {
     bar = std::make_unique<platform::MenuBar>();
-    for (std::size_t i = 0; i < Menus().size(); ++i) BuildMenu(*bar, i);
+    for (std::size_t i = 0; i < Menus().size(); ++i)
+      BuildMenu(*bar, i);
   }
   return *bar;
 }
 
-bool MenuBarExists() { return BarSlot() != nullptr; }
+bool MenuBarExists() {
+  return BarSlot() != nullptr;
+}
 
-void DestroyMenuBar() { BarSlot().reset(); }
+void DestroyMenuBar() {
+  BarSlot().reset();
+}
 
 const std::vector<String>& LessonItemNames() {
   static const std::vector<String> names = [] {
     std::vector<String> result;
     for (std::size_t i = 0; i < 3; ++i)
-      for (const ItemSpec& item : Menus()[i].items) result.push_back(item.name);
+      for (const ItemSpec& item : Menus()[i].items)
+        result.push_back(item.name);
     return result;
   }();
   return names;

@@ -45,52 +45,52 @@ enum ScreenId : Integer {
 
 // ---- generalModule: Integer scalars --------------------------------------------
 
-inline Integer gResult = 0;       // screen shown
-inline Integer gPrevResult = 0;   // screen to return to from Help or About
-inline Integer gWindow = 0;       // the lesson's own screen, 1 when it starts
-inline Integer gType = 0;         // the lesson's variant or phase
-inline Integer gM = 0;            // lesson register
-inline Integer gN = 0;            // lesson register
-inline Integer gK = 0;            // lesson register
-inline Integer gNum = 0;          // a count (values MeanMedianSD used, flips, rolls)
-inline Integer gMax = 0;          // a maximum, a limit or a tick stamp
-inline Integer gNumPop = 0;       // size of the lesson's data or number of its turns
-inline Integer gMoves = 0;        // move, game, trial or turn counter
-inline Integer gWin = 0;          // a win count or a result flag
-inline Integer gLose = 0;         // a second tally beside gWin
-inline Integer gChoice = 0;       // the user's current choice
-inline Integer gLeft = 0;         // x of the lesson's current object
-inline Integer gTop = 0;          // y of the lesson's current object, or a small state value
-inline Integer gLagX = 0;         // previous x of a moving object
-inline Integer gLagY = 0;         // previous y of a moving object
-inline Integer gDX = 0;           // an x step or direction
-inline Integer gDY = 0;           // a y step or direction
-inline Integer gXpixel = 0;       // x origin of the current screen's layout
-inline Integer gYpixel = 0;       // baseline of the last line textHandler drew
-inline Integer gRadius1 = 0;      // a radius in pixels
-inline Integer gNumSample = 0;    // number of cells the user is to pick
-inline Integer gNumSelected = 0;  // number of cells picked so far
-inline Integer gMinVal = 0;       // lower bound of the generated values
-inline Integer gMaxVal = 0;       // upper bound of the generated values
-inline Integer gOrderData = 0;    // 1: the grid shows its values sorted
-inline Integer gNumInt = 0;       // entries of the frequency table Histogram1 reads
-inline Integer gBell = 0;         // 1: the histogram screen also draws the normal curve
-inline Integer gNumEF1 = 0;       // ResultsPage: number of entries, after layout of lines
-inline Integer gNumMsgs = 0;      // InstructionText: fragments in gMsg for textHandler
-inline Integer gESPGames = 0;     // ESP Test per-run record: tests finished
-inline Integer gESPRemark = 0;    // ESP Test per-run record: the last prediction
+inline Integer gResult = 0;          // screen shown
+inline Integer gPrevResult = 0;      // screen to return to from Help or About
+inline Integer gWindow = 0;          // the lesson's own screen, 1 when it starts
+inline Integer gType = 0;            // the lesson's variant or phase
+inline Integer gM = 0;               // lesson register
+inline Integer gN = 0;               // lesson register
+inline Integer gK = 0;               // lesson register
+inline Integer gNum = 0;             // a count (values MeanMedianSD used, flips, rolls)
+inline Integer gMax = 0;             // a maximum, a limit or a tick stamp
+inline Integer gNumPop = 0;          // size of the lesson's data or number of its turns
+inline Integer gMoves = 0;           // move, game, trial or turn counter
+inline Integer gWin = 0;             // a win count or a result flag
+inline Integer gLose = 0;            // a second tally beside gWin
+inline Integer gChoice = 0;          // the user's current choice
+inline Integer gLeft = 0;            // x of the lesson's current object
+inline Integer gTop = 0;             // y of the lesson's current object, or a small state value
+inline Integer gLagX = 0;            // previous x of a moving object
+inline Integer gLagY = 0;            // previous y of a moving object
+inline Integer gDX = 0;              // an x step or direction
+inline Integer gDY = 0;              // a y step or direction
+inline Integer gXpixel = 0;          // x origin of the current screen's layout
+inline Integer gYpixel = 0;          // baseline of the last line textHandler drew
+inline Integer gRadius1 = 0;         // a radius in pixels
+inline Integer gNumSample = 0;       // number of cells the user is to pick
+inline Integer gNumSelected = 0;     // number of cells picked so far
+inline Integer gMinVal = 0;          // lower bound of the generated values
+inline Integer gMaxVal = 0;          // upper bound of the generated values
+inline Integer gOrderData = 0;       // 1: the grid shows its values sorted
+inline Integer gNumInt = 0;          // entries of the frequency table Histogram1 reads
+inline Integer gBell = 0;            // 1: the histogram screen also draws the normal curve
+inline Integer gNumEF1 = 0;          // ResultsPage: number of entries, after layout of lines
+inline Integer gNumMsgs = 0;         // InstructionText: fragments in gMsg for textHandler
+inline Integer gESPGames = 0;        // ESP Test per-run record: tests finished
+inline Integer gESPRemark = 0;       // ESP Test per-run record: the last prediction
 inline Integer gBaseballGames = 0;   // Batting Practice per-run record: games finished
 inline Integer gBaseballRemark = 0;  // Batting Practice per-run record: the last prediction
 inline Integer gNumTankPlays = 0;    // Tank Fight per-run record: decisive games played
-inline Integer gBlueMen = 0;      // Tank Fight: Blue tanks
-inline Integer gRedMen = 0;       // Tank Fight: Red tanks
-inline Integer gBluePower = 0;    // Tank Fight: lowest die roll with which Blue hits
-inline Integer gRedPower = 0;     // Tank Fight: lowest die roll with which Red hits
-inline Integer gRoshFirst = 0;    // first guess of an ESP test or first Roshambo move
-inline Integer gWinLast50 = 0;    // Roshambo: the user's wins in games 51 to 100
-inline Integer gShow = 0;         // Batting Practice: 1 = a prediction page was written
-inline Integer gOrigX = 0;        // Batting Practice: x where the ball's flight started
-inline Integer gOrigY = 0;        // Batting Practice: y where the ball's flight started
+inline Integer gBlueMen = 0;         // Tank Fight: Blue tanks
+inline Integer gRedMen = 0;          // Tank Fight: Red tanks
+inline Integer gBluePower = 0;       // Tank Fight: lowest die roll with which Blue hits
+inline Integer gRedPower = 0;        // Tank Fight: lowest die roll with which Red hits
+inline Integer gRoshFirst = 0;       // first guess of an ESP test or first Roshambo move
+inline Integer gWinLast50 = 0;       // Roshambo: the user's wins in games 51 to 100
+inline Integer gShow = 0;            // Batting Practice: 1 = a prediction page was written
+inline Integer gOrigX = 0;           // Batting Practice: x where the ball's flight started
+inline Integer gOrigY = 0;           // Batting Practice: y where the ball's flight started
 
 // ---- generalModule: Double scalars ---------------------------------------------
 
@@ -107,12 +107,12 @@ inline Double gPopSD = 0.0;
 inline Double gProb = 0.0;
 inline Double gTarget1 = 0.0;
 inline Double gTarget2 = 0.0;
-inline Double gSpeed = 0.0;        // pixels per tick
-inline Double gTimeStart = 0.0;    // a tick stamp
+inline Double gSpeed = 0.0;      // pixels per tick
+inline Double gTimeStart = 0.0;  // a tick stamp
 inline Double gDXD = 0.0;
 inline Double gDYD = 0.0;
-inline Double gAlpha = 0.0;        // intercept of drawGraph's fitted line
-inline Double gBeta = 0.0;         // slope of drawGraph's fitted line
+inline Double gAlpha = 0.0;  // intercept of drawGraph's fitted line
+inline Double gBeta = 0.0;   // slope of drawGraph's fitted line
 inline Double gBlueWidth = 0.0;
 inline Double gRedWidth = 0.0;
 inline Double gBaseballMean = 0.0;
@@ -144,18 +144,18 @@ inline Array<String, 3> gTable1;          // ResultsPage "TABLE1" row cells
 inline Array<String, 3> gTable2;
 inline Array<String, 3> gTable3;
 inline Array<String, 3> gTable4;
-inline Array<Integer, 22> gControlStatus;  // ControlSnapshot slots 1..22
-inline Array<Integer, 3> gH;               // splash: x of digit i
-inline Array<Integer, 3> gV;               // splash: baseline y of digit i
-inline Array<Integer, 3> gLagH;            // splash: previous x of digit i
-inline Array<Integer, 3> gStartCount;      // splash: path offset of digit i
-inline Array<Integer, 3> gBeginTime;       // splash: start tick of digit i
-inline Array<Integer, 50> gESPScores;      // ESP Test per-run record
+inline Array<Integer, 22> gControlStatus;   // ControlSnapshot slots 1..22
+inline Array<Integer, 3> gH;                // splash: x of digit i
+inline Array<Integer, 3> gV;                // splash: baseline y of digit i
+inline Array<Integer, 3> gLagH;             // splash: previous x of digit i
+inline Array<Integer, 3> gStartCount;       // splash: path offset of digit i
+inline Array<Integer, 3> gBeginTime;        // splash: start tick of digit i
+inline Array<Integer, 50> gESPScores;       // ESP Test per-run record
 inline Array<Integer, 10> gBaseballScores;  // Batting Practice per-run record
-inline Array<Integer, 10> gTankSmart;      // Tank Fight per-run record
+inline Array<Integer, 10> gTankSmart;       // Tank Fight per-run record
 inline Array<Integer, 10> gTankUser;
 inline Array<Integer, 10> gTankActual;
-inline Array2<Integer, 3, 3> gRoshUser;    // counts by two move codes
+inline Array2<Integer, 3, 3> gRoshUser;  // counts by two move codes
 inline Array2<Integer, 3, 3> gRoshComp;
 
 // ---- graphs: the chart model ---------------------------------------------------

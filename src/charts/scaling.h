@@ -11,5 +11,9 @@ void minMax(Integer slot, Integer first, Integer last);
 Double setIntervalWidth(Double high, Double low);
 // The starting number of label decimals (0..8) for an axis's top value.
 Integer initPlaces(Double x);
+// The label decimals of an axis from bottom to top in `intervals` steps, cut from
+// `decimals` down to the highest count at which some label still ends in a digit
+// other than 0 (0 when none does). Axes without intervals or decimals keep theirs.
+Integer trimDecimals(Double bottom, Double top, Integer intervals, Integer decimals);
 
 }  // namespace quillomat

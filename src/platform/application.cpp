@@ -27,6 +27,8 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, bool pin
   return app;
 }
 
-int RunEventLoop() { return QApplication::exec(); }
+int RunEventLoop() {
+  return QApplication::exec();
+}
 
 }  // namespace platform

@@ -20,7 +20,8 @@ class SystemClock : public ClockSource {
   }
   void Wait(Integer ticks) override {
     Integer start = Ticks();
-    while (Ticks() - start < ticks) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (Ticks() - start < ticks)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 };
 
@@ -30,17 +31,25 @@ std::function<void()> gBeforeWait;
 
 }  // namespace
 
-Integer Ticks() { return gClock->Ticks(); }
+Integer Ticks() {
+  return gClock->Ticks();
+}
 
-Integer DateSeconds() { return gClock->DateSeconds(); }
+Integer DateSeconds() {
+  return gClock->DateSeconds();
+}
 
 void BusyWait(Integer ticks) {
   if (gBeforeWait) gBeforeWait();
   gClock->Wait(ticks);
 }
 
-void SetClockSource(ClockSource* source) { gClock = source ? source : &gSystemClock; }
+void SetClockSource(ClockSource* source) {
+  gClock = source ? source : &gSystemClock;
+}
 
-void SetBeforeWaitHook(std::function<void()> hook) { gBeforeWait = std::move(hook); }
+void SetBeforeWaitHook(std::function<void()> hook) {
+  gBeforeWait = std::move(hook);
+}
 
 }  // namespace platform

@@ -14,9 +14,13 @@ namespace platform {
 
 namespace {
 
-int ToInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, -100000, 100000)); }
+int ToInt(Integer v) {
+  return static_cast<int>(std::clamp<Integer>(v, -100000, 100000));
+}
 
-QString ToQString(const String& text) { return QString::fromUtf8(text.data(), text.size()); }
+QString ToQString(const String& text) {
+  return QString::fromUtf8(text.data(), text.size());
+}
 
 // A radio button that a click can only choose: unchoosing is left to the
 // window's grouping of the buttons into questions.
@@ -30,17 +34,39 @@ class ChooseOnlyRadioButton : public QRadioButton {
 
 }  // namespace
 
-Integer Control::Left() const { return widget_->x(); }
-void Control::SetLeft(Integer x) { widget_->move(ToInt(x), widget_->y()); }
-Integer Control::Top() const { return widget_->y(); }
-void Control::SetTop(Integer y) { widget_->move(widget_->x(), ToInt(y)); }
-Integer Control::Width() const { return widget_->width(); }
-void Control::SetWidth(Integer w) { widget_->resize(std::max(0, ToInt(w)), widget_->height()); }
-Integer Control::Height() const { return widget_->height(); }
-void Control::SetHeight(Integer h) { widget_->resize(widget_->width(), std::max(0, ToInt(h))); }
-bool Control::Visible() const { return !widget_->isHidden(); }
-void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
-bool Control::Enabled() const { return widget_->isEnabled(); }
+Integer Control::Left() const {
+  return widget_->x();
+}
+void Control::SetLeft(Integer x) {
+  widget_->move(ToInt(x), widget_->y());
+}
+Integer Control::Top() const {
+  return widget_->y();
+}
+void Control::SetTop(Integer y) {
+  widget_->move(widget_->x(), ToInt(y));
+}
+Integer Control::Width() const {
+  return widget_->width();
+}
+void Control::SetWidth(Integer w) {
+  widget_->resize(std::max(0, ToInt(w)), widget_->height());
+}
+Integer Control::Height() const {
+  return widget_->height();
+}
+void Control::SetHeight(Integer h) {
+  widget_->resize(widget_->width(), std::max(0, ToInt(h)));
+}
+bool Control::Visible() const {
+  return !widget_->isHidden();
+}
+void Control::SetVisible(bool visible) {
+  widget_->setVisible(visible);
+}
+bool Control::Enabled() const {
+  return widget_->isEnabled();
+}
 void Control::SetTextFont(const String& name, Integer pixels) {
   widget_->setFont(FontFor(name, pixels, false));
 }
@@ -62,7 +88,9 @@ void PushButton::SetCaption(const String& caption) {
   static_cast<QPushButton*>(widget_)->setText(ToQString(caption));
 }
 
-void PushButton::SetAction(std::function<void()> action) { action_ = std::move(action); }
+void PushButton::SetAction(std::function<void()> action) {
+  action_ = std::move(action);
+}
 
 void PushButton::Press() {
   if (Visible() && Enabled()) static_cast<QPushButton*>(widget_)->click();
@@ -86,13 +114,21 @@ void RadioButton::SetCaption(const String& caption) {
   static_cast<QRadioButton*>(widget_)->setText(ToQString(caption));
 }
 
-bool RadioButton::Value() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+bool RadioButton::Value() const {
+  return static_cast<QRadioButton*>(widget_)->isChecked();
+}
 
-void RadioButton::SetValue(bool chosen) { static_cast<QRadioButton*>(widget_)->setChecked(chosen); }
+void RadioButton::SetValue(bool chosen) {
+  static_cast<QRadioButton*>(widget_)->setChecked(chosen);
+}
 
-void RadioButton::SetAction(std::function<void()> action) { action_ = std::move(action); }
+void RadioButton::SetAction(std::function<void()> action) {
+  action_ = std::move(action);
+}
 
-void RadioButton::SetChooseHook(std::function<void()> hook) { chooseHook_ = std::move(hook); }
+void RadioButton::SetChooseHook(std::function<void()> hook) {
+  chooseHook_ = std::move(hook);
+}
 
 void RadioButton::Click() {
   if (Visible() && Enabled()) static_cast<QRadioButton*>(widget_)->click();
@@ -108,16 +144,34 @@ ScrollBar::ScrollBar(QWidget* parent) : Control(new QScrollBar(Qt::Vertical, par
   });
 }
 
-Integer ScrollBar::Minimum() const { return static_cast<QScrollBar*>(widget_)->minimum(); }
-void ScrollBar::SetMinimum(Integer v) { static_cast<QScrollBar*>(widget_)->setMinimum(ToInt(v)); }
-Integer ScrollBar::Maximum() const { return static_cast<QScrollBar*>(widget_)->maximum(); }
-void ScrollBar::SetMaximum(Integer v) { static_cast<QScrollBar*>(widget_)->setMaximum(ToInt(v)); }
-Integer ScrollBar::Value() const { return static_cast<QScrollBar*>(widget_)->value(); }
-void ScrollBar::SetValue(Integer v) { static_cast<QScrollBar*>(widget_)->setValue(ToInt(v)); }
-void ScrollBar::SetLineStep(Integer v) { static_cast<QScrollBar*>(widget_)->setSingleStep(ToInt(v)); }
-void ScrollBar::SetPageStep(Integer v) { static_cast<QScrollBar*>(widget_)->setPageStep(ToInt(v)); }
+Integer ScrollBar::Minimum() const {
+  return static_cast<QScrollBar*>(widget_)->minimum();
+}
+void ScrollBar::SetMinimum(Integer v) {
+  static_cast<QScrollBar*>(widget_)->setMinimum(ToInt(v));
+}
+Integer ScrollBar::Maximum() const {
+  return static_cast<QScrollBar*>(widget_)->maximum();
+}
+void ScrollBar::SetMaximum(Integer v) {
+  static_cast<QScrollBar*>(widget_)->setMaximum(ToInt(v));
+}
+Integer ScrollBar::Value() const {
+  return static_cast<QScrollBar*>(widget_)->value();
+}
+void ScrollBar::SetValue(Integer v) {
+  static_cast<QScrollBar*>(widget_)->setValue(ToInt(v));
+}
+void ScrollBar::SetLineStep(Integer v) {
+  static_cast<QScrollBar*>(widget_)->setSingleStep(ToInt(v));
+}
+void ScrollBar::SetPageStep(Integer v) {
+  static_cast<QScrollBar*>(widget_)->setPageStep(ToInt(v));
+}
 
-void ScrollBar::SetAction(std::function<void()> action) { action_ = std::move(action); }
+void ScrollBar::SetAction(std::function<void()> action) {
+  action_ = std::move(action);
+}
 
 TextField::TextField(QWidget* parent) : Control(new QLineEdit(parent)) {
   auto* field = static_cast<QLineEdit*>(widget_);
@@ -130,17 +184,25 @@ TextField::TextField(QWidget* parent) : Control(new QLineEdit(parent)) {
   field->hide();
 }
 
-String TextField::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
+String TextField::Text() const {
+  return static_cast<QLineEdit*>(widget_)->text().toStdString();
+}
 void TextField::SetText(const String& text) {
   static_cast<QLineEdit*>(widget_)->setText(ToQString(text));
 }
 void TextField::SetLimit(Integer characters) {
   static_cast<QLineEdit*>(widget_)->setMaxLength(ToInt(characters));
 }
-void TextField::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-bool TextField::HasFocus() const { return widget_->hasFocus(); }
+void TextField::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+bool TextField::HasFocus() const {
+  return widget_->hasFocus();
+}
 
-GroupBox::GroupBox(QWidget* parent) : Control(new QGroupBox(parent)) { widget_->hide(); }
+GroupBox::GroupBox(QWidget* parent) : Control(new QGroupBox(parent)) {
+  widget_->hide();
+}
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
   timer_->setTimerType(Qt::PreciseTimer);
@@ -157,9 +219,13 @@ void Timer::SetMode(Integer mode) {
     timer_->start();
 }
 
-void Timer::SetPeriod(Integer milliseconds) { timer_->setInterval(ToInt(milliseconds)); }
+void Timer::SetPeriod(Integer milliseconds) {
+  timer_->setInterval(ToInt(milliseconds));
+}
 
-void Timer::SetAction(std::function<void()> action) { action_ = std::move(action); }
+void Timer::SetAction(std::function<void()> action) {
+  action_ = std::move(action);
+}
 
 void Timer::Fire() {
   if (action_) action_();

@@ -68,10 +68,20 @@ bool SameText(const String& a, const String& b) {
   return true;
 }
 
+namespace {
+std::optional<std::vector<String>> gFontListOverride;
+}
+
+void SetInstalledFontNamesForTests(std::optional<std::vector<String>> names) {
+  gFontListOverride = std::move(names);
+}
+
 std::vector<String> InstalledFontNames() {
+  if (gFontListOverride) return *gFontListOverride;
   std::vector<String> names;
   const QStringList families = QFontDatabase::families();
-  for (const QString& family : families) names.push_back(family.toStdString());
+  for (const QString& family : families)
+    names.push_back(family.toStdString());
   for (const Alias& alias : Aliases()) {
     if (HasFamily(families, alias.name)) continue;
     if (!InstalledFamilyFor(alias.name).isEmpty()) names.push_back(alias.name);
@@ -82,7 +92,8 @@ std::vector<String> InstalledFontNames() {
 String ResolveFontFamily(const String& name) {
   static std::map<String, String> cache;
   String key = name;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : key)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   auto found = cache.find(key);
   if (found != cache.end()) return found->second;
   QString family = InstalledFamilyFor(name);

@@ -1,6 +1,7 @@
 // Installed fonts, and the family a font name is drawn with.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/types.h"
@@ -12,6 +13,9 @@ namespace platform {
 // Liberation Serif or Tinos) counts as installed, so text keeps the metrics the
 // layouts were designed for.
 std::vector<String> InstalledFontNames();
+
+// Replaces the installed font list (tests); an empty optional restores it.
+void SetInstalledFontNamesForTests(std::optional<std::vector<String>> names);
 
 // The family that text in the named font is drawn with: the font itself when
 // installed, its metric-compatible stand-in, else the program's body font.

@@ -15,7 +15,9 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-constexpr Color RGB(int r, int g, int b) { return Color{r, g, b}; }
+constexpr Color RGB(int r, int g, int b) {
+  return Color{r, g, b};
+}
 
 class Graphics {
  public:

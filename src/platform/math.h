@@ -15,10 +15,18 @@ inline Integer ToInteger(Double x) {
   if (x <= -9.2e18) return INT64_MIN;
   return static_cast<Integer>(x);
 }
-inline Integer Round(Double x) { return ToInteger(std::round(x)); }
-inline Integer Floor(Double x) { return ToInteger(std::floor(x)); }
-inline Integer Ceil(Double x) { return ToInteger(std::ceil(x)); }
+inline Integer Round(Double x) {
+  return ToInteger(std::round(x));
+}
+inline Integer Floor(Double x) {
+  return ToInteger(std::floor(x));
+}
+inline Integer Ceil(Double x) {
+  return ToInteger(std::ceil(x));
+}
 // Cut toward zero.
-inline Integer Truncate(Double x) { return ToInteger(std::trunc(x)); }
+inline Integer Truncate(Double x) {
+  return ToInteger(std::trunc(x));
+}
 
 }  // namespace platform

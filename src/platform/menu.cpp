@@ -11,11 +11,17 @@ namespace platform {
 MenuItem::MenuItem(String name, String text, MenuRole role, QAction* action)
     : name_(std::move(name)), text_(std::move(text)), role_(role), action_(action) {}
 
-bool MenuItem::Enabled() const { return action_->isEnabled(); }
+bool MenuItem::Enabled() const {
+  return action_->isEnabled();
+}
 
-void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+void MenuItem::SetEnabled(bool enabled) {
+  action_->setEnabled(enabled);
+}
 
-MenuBar::MenuBar() : bar_(new QMenuBar) { bar_->setNativeMenuBar(false); }
+MenuBar::MenuBar() : bar_(new QMenuBar) {
+  bar_->setNativeMenuBar(false);
+}
 
 MenuBar::~MenuBar() {
   if (!taken_) delete bar_;
@@ -68,13 +74,15 @@ MenuItem* MenuBar::Item(const String& name) {
 std::vector<MenuItem*> MenuBar::Items() {
   std::vector<MenuItem*> items;
   for (Menu& menu : menus_)
-    for (auto& item : menu.items) items.push_back(item.get());
+    for (auto& item : menu.items)
+      items.push_back(item.get());
   return items;
 }
 
 std::vector<String> MenuBar::MenuNames() const {
   std::vector<String> names;
-  for (const Menu& menu : menus_) names.push_back(menu.name);
+  for (const Menu& menu : menus_)
+    names.push_back(menu.name);
   return names;
 }
 
@@ -86,7 +94,8 @@ String MenuBar::MenuText(const String& menuName) const {
 std::vector<String> MenuBar::ItemNames(const String& menuName) const {
   std::vector<String> names;
   if (const Menu* menu = FindMenu(menuName))
-    for (const auto& item : menu->items) names.push_back(item->Name());
+    for (const auto& item : menu->items)
+      names.push_back(item->Name());
   return names;
 }
 

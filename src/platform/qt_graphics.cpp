@@ -12,9 +12,13 @@ namespace platform {
 
 namespace {
 
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Color c) {
+  return QColor(c.r, c.g, c.b);
+}
 
-QString ToQString(const String& text) { return QString::fromUtf8(text.data(), text.size()); }
+QString ToQString(const String& text) {
+  return QString::fromUtf8(text.data(), text.size());
+}
 
 int Clip(Integer v) {
   return static_cast<int>(std::clamp<Integer>(v, -1000000, 1000000));
@@ -23,8 +27,8 @@ int Clip(Integer v) {
 // The convex hull of the pen rectangle placed at both ends of a line: the area a
 // rectangular pen sweeps when drawn from one point to the other.
 QPolygon PenSweep(int x1, int y1, int x2, int y2, int w, int h) {
-  QList<QPoint> points = {{x1, y1},         {x1 + w, y1},     {x1 + w, y1 + h}, {x1, y1 + h},
-                          {x2, y2},         {x2 + w, y2},     {x2 + w, y2 + h}, {x2, y2 + h}};
+  QList<QPoint> points = {{x1, y1}, {x1 + w, y1}, {x1 + w, y1 + h}, {x1, y1 + h},
+                          {x2, y2}, {x2 + w, y2}, {x2 + w, y2 + h}, {x2, y2 + h}};
   std::sort(points.begin(), points.end(), [](const QPoint& a, const QPoint& b) {
     return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
   });
@@ -35,11 +39,13 @@ QPolygon PenSweep(int x1, int y1, int x2, int y2, int w, int h) {
   QList<QPoint> hull(points.size() * 2);
   qsizetype k = 0;
   for (const QPoint& p : points) {
-    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0)
+      --k;
     hull[k++] = p;
   }
   for (qsizetype i = points.size() - 2, t = k + 1; i >= 0; --i) {
-    while (k >= t && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    while (k >= t && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+      --k;
     hull[k++] = points[i];
   }
   hull.resize(k - 1);
@@ -153,8 +159,8 @@ void QtGraphics::DrawString(const String& text, Integer x, Integer y) {
   const QFontMetrics metrics(font);
   const QString qtext = ToQString(text);
   const int left = Clip(x), base = Clip(y);
-  const QRect bounds(left - 2, base - metrics.ascent() - 1,
-                     metrics.horizontalAdvance(qtext) + 4, metrics.height() + 2);
+  const QRect bounds(left - 2, base - metrics.ascent() - 1, metrics.horizontalAdvance(qtext) + 4,
+                     metrics.height() + 2);
   const QColor color = ToQColor(state_.color);
   Paint(bounds, [&](QPainter& p) {
     p.setFont(font);

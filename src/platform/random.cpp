@@ -27,8 +27,12 @@ RandomSource* gSource = nullptr;
 
 }  // namespace
 
-Double Rnd() { return (gSource ? *gSource : ProgramGenerator()).Next(); }
+Double Rnd() {
+  return (gSource ? *gSource : ProgramGenerator()).Next();
+}
 
-void SetRandomSource(RandomSource* source) { gSource = source; }
+void SetRandomSource(RandomSource* source) {
+  gSource = source;
+}
 
 }  // namespace platform

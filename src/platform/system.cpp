@@ -36,8 +36,12 @@ void OpenURL(const String& url) {
     QDesktopServices::openUrl(address);
 }
 
-void SetURLOpener(std::function<void(const String&)> opener) { gOpener = std::move(opener); }
+void SetURLOpener(std::function<void(const String&)> opener) {
+  gOpener = std::move(opener);
+}
 
-void SetBeeper(std::function<void()> beeper) { gBeeper = std::move(beeper); }
+void SetBeeper(std::function<void()> beeper) {
+  gBeeper = std::move(beeper);
+}
 
 }  // namespace platform

@@ -9,9 +9,13 @@ namespace {
 Integer gViolations = 0;
 }
 
-Integer BoundsViolations() { return gViolations; }
+Integer BoundsViolations() {
+  return gViolations;
+}
 
-void ResetBoundsViolations() { gViolations = 0; }
+void ResetBoundsViolations() {
+  gViolations = 0;
+}
 
 void NoteBoundsViolation(Integer index, Integer upper) {
   ++gViolations;

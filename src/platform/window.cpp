@@ -171,21 +171,31 @@ Window::~Window() {
   delete frame;
 }
 
-Integer Window::Width() const { return impl_->width(); }
-Integer Window::Height() const { return impl_->height(); }
+Integer Window::Width() const {
+  return impl_->width();
+}
+Integer Window::Height() const {
+  return impl_->height();
+}
 
-String Window::Title() const { return impl_->frame_->windowTitle().toStdString(); }
+String Window::Title() const {
+  return impl_->frame_->windowTitle().toStdString();
+}
 void Window::SetTitle(const String& title) {
   impl_->frame_->setWindowTitle(QString::fromStdString(title));
 }
 
-Integer Window::Left() const { return impl_->frame_->geometry().x(); }
+Integer Window::Left() const {
+  return impl_->frame_->geometry().x();
+}
 void Window::SetLeft(Integer x) {
   QRect g = impl_->frame_->geometry();
   g.moveLeft(static_cast<int>(x));
   impl_->frame_->setGeometry(g);
 }
-Integer Window::Top() const { return impl_->frame_->geometry().y(); }
+Integer Window::Top() const {
+  return impl_->frame_->geometry().y();
+}
 void Window::SetTop(Integer y) {
   QRect g = impl_->frame_->geometry();
   g.moveTop(static_cast<int>(y));
@@ -200,18 +210,25 @@ void Window::SetMouseCursor(Cursor cursor) {
     impl_->setCursor(Qt::ArrowCursor);
 }
 
-void Window::Refresh() { RefreshRect(0, 0, Width(), Height()); }
+void Window::Refresh() {
+  RefreshRect(0, 0, Width(), Height());
+}
 
 void Window::RefreshRect(Integer left, Integer top, Integer width, Integer height) {
   // Only the recent requests are kept: enough for tests, bounded for long runs.
-  if (repaintRequests_.size() >= 4096) repaintRequests_.erase(repaintRequests_.begin(), repaintRequests_.begin() + 2048);
+  if (repaintRequests_.size() >= 4096)
+    repaintRequests_.erase(repaintRequests_.begin(), repaintRequests_.begin() + 2048);
   repaintRequests_.push_back(Rect{left, top, width, height});
   impl_->Request(ToQRect(left, top, width, height));
 }
 
-void Window::Flush() { impl_->Flush(); }
+void Window::Flush() {
+  impl_->Flush();
+}
 
-Graphics& Window::Surface() { return impl_->Surface(); }
+Graphics& Window::Surface() {
+  return impl_->Surface();
+}
 
 PushButton& Window::AddPushButton() {
   auto button = std::make_unique<PushButton>(impl_.get());
@@ -254,7 +271,9 @@ Timer& Window::AddTimer() {
   return *timers_.back();
 }
 
-void Window::SetDefaultButton(PushButton* button) { defaultButton_ = button; }
+void Window::SetDefaultButton(PushButton* button) {
+  defaultButton_ = button;
+}
 
 void Window::SetRadioGrouping(std::vector<RadioButton*> radios, std::vector<GroupBox*> frames) {
   radios_ = std::move(radios);
@@ -274,14 +293,20 @@ void Window::ChooseRadio(RadioButton* chosen) {
     if (radio != chosen && questionOf(radio) == question) radio->SetValue(false);
 }
 
-void Window::SetMenuBar(MenuBar& menuBar) { impl_->frame_->setMenuBar(menuBar.TakeQMenuBar()); }
+void Window::SetMenuBar(MenuBar& menuBar) {
+  impl_->frame_->setMenuBar(menuBar.TakeQMenuBar());
+}
 
 void Window::Show() {
   impl_->frame_->show();
   impl_->frame_->adjustSize();
 }
 
-QWidget* Window::ContentWidget() const { return impl_.get(); }
-QWidget* Window::TopLevelWidget() const { return impl_->frame_; }
+QWidget* Window::ContentWidget() const {
+  return impl_.get();
+}
+QWidget* Window::TopLevelWidget() const {
+  return impl_->frame_;
+}
 
 }  // namespace platform

@@ -36,9 +36,13 @@ void ProgramTest::SkipSplash() {
   QTest::keyClick(MainWindow().ContentWidget(), Qt::Key_Space);
 }
 
-bool ProgramTest::Choose(const String& itemName) { return MenuBar1().Choose(itemName); }
+bool ProgramTest::Choose(const String& itemName) {
+  return MenuBar1().Choose(itemName);
+}
 
-void ProgramTest::ProcessEvents() { QApplication::processEvents(); }
+void ProgramTest::ProcessEvents() {
+  QApplication::processEvents();
+}
 
 QImage ProgramTest::Screenshot() {
   MainWindow().Flush();

@@ -1,0 +1,139 @@
+// The main window at birth, its controls and the keyboard.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/application.h"
+#include "support/program_fixture.h"
+#include "window/screen_routes.h"
+
+namespace quillomat {
+namespace {
+
+using testing::ProgramTest;
+
+struct Design {
+  const char* name;
+  platform::Control* control;
+  Integer left, top, width, height;
+};
+
+TEST_F(ProgramTest, ControlsAreBornHiddenAtTheirDesignPlaces) {
+  Start();
+  LessonWindow& w = MainWindow();
+  EXPECT_EQ(&MainWindow(), &w);
+  EXPECT_EQ(w.Width(), 640);
+  EXPECT_EQ(w.Height(), 306);
+  EXPECT_EQ(w.gURLleft + w.gURLright + w.gURLbottom, 0);
+  const std::vector<Design> designs = {
+      {"GroupBox1(0)", &w.GroupBox1(0), 424, 58, 195, 34},
+      {"GroupBox1(2)", &w.GroupBox1(2), 424, 142, 195, 34},
+      {"PlayButton", &w.PlayButton(), 570, 276, 60, 20},
+      {"HistogramButton", &w.HistogramButton(), 470, 276, 80, 20},
+      {"ResultsScrollBar", &w.ResultsScrollBar(), 624, 0, 16, 260},
+      {"ColorButton(0)", &w.ColorButton(0), 65, 276, 60, 20},
+      {"ColorButton(4)", &w.ColorButton(4), 385, 276, 60, 20},
+      {"addBox", &w.addBox(), 3, 270, 28, 13},
+      {"ChoiceButton(0)", &w.ChoiceButton(0), 425, 66, 15, 15},
+      {"ChoiceButton(5)", &w.ChoiceButton(5), 555, 108, 15, 15},
+      {"ChoiceButton(7)", &w.ChoiceButton(7), 530, 150, 15, 15},
+  };
+  for (const Design& d : designs) {
+    EXPECT_FALSE(d.control->Visible()) << d.name;
+    EXPECT_EQ(d.control->Left(), d.left) << d.name;
+    EXPECT_EQ(d.control->Top(), d.top) << d.name;
+    EXPECT_EQ(d.control->Width(), d.width) << d.name;
+    EXPECT_EQ(d.control->Height(), d.height) << d.name;
+  }
+  EXPECT_EQ(w.PlayButton().Caption(), "Play");
+  EXPECT_EQ(w.ColorButton(3).Caption(), "Red");
+  EXPECT_EQ(w.ResultsScrollBar().Value(), 1);
+  EXPECT_EQ(w.ResultsScrollBar().Minimum(), 1);
+  EXPECT_EQ(w.ResultsScrollBar().Maximum(), 12);
+  for (Integer i = 0; i <= 7; ++i)
+    EXPECT_FALSE(w.ChoiceButton(i).Value());
+}
+
+TEST_F(ProgramTest, ContentKeepsItsSizeBelowTheMenuBar) {
+  Start();
+  QWidget* content = MainWindow().ContentWidget();
+  EXPECT_EQ(content->size(), QSize(640, 306));
+  EXPECT_GE(content->mapTo(MainWindow().TopLevelWidget(), QPoint(0, 0)).y(), 1)
+      << "the menu bar lies above the content";
+  EXPECT_FALSE(MainWindow().TopLevelWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(ProgramTest, NumberFieldTakesTwoCharacters) {
+  Start();
+  MainWindow().addBox().SetVisible(true);
+  auto* field = static_cast<QLineEdit*>(MainWindow().addBox().Widget());
+  QTest::keyClicks(field, "123");
+  EXPECT_EQ(MainWindow().addBox().Text(), "12");
+}
+
+// Counts the presses of PlayButton on a test screen.
+class ReturnKeyTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Start();
+    SkipSplash();
+    ScreenRoutes routes;
+    routes.otherStep = [this] { ++presses_; };
+    SetScreenRoutes(kGaltonScreen, routes);
+    gResult = kGaltonScreen;
+  }
+  int presses_ = 0;
+};
+
+TEST_F(ReturnKeyTest, ReturnPressesOnlyAVisiblePlayButton) {
+  QWidget* content = MainWindow().ContentWidget();
+  QTest::keyClick(content, Qt::Key_Return);
+  EXPECT_EQ(presses_, 0);
+  MainWindow().PlayButton().SetVisible(true);
+  QTest::keyClick(content, Qt::Key_Return);
+  QTest::keyClick(content, Qt::Key_Enter);
+  EXPECT_EQ(presses_, 2);
+}
+
+TEST_F(ReturnKeyTest, ReturnInTheNumberFieldPressesPlayButtonOnce) {
+  MainWindow().PlayButton().SetVisible(true);
+  MainWindow().addBox().SetVisible(true);
+  MainWindow().addBox().SetFocus();
+  QTest::keyClick(MainWindow().addBox().Widget(), Qt::Key_Return);
+  EXPECT_EQ(presses_, 1);
+}
+
+TEST_F(ProgramTest, RadioButtonsAreExclusivePerQuestion) {
+  Start();
+  LessonWindow& w = MainWindow();
+  // Two framed questions of two buttons each, as a quiz shows them.
+  for (Integer i = 0; i <= 1; ++i)
+    w.GroupBox1(i).SetVisible(true);
+  for (Integer i = 0; i <= 5; ++i)
+    w.ChoiceButton(i).SetVisible(true);
+  w.ChoiceButton(0).Click();
+  w.ChoiceButton(3).Click();
+  w.ChoiceButton(1).Click();
+  EXPECT_FALSE(w.ChoiceButton(0).Value());
+  EXPECT_TRUE(w.ChoiceButton(1).Value());
+  EXPECT_TRUE(w.ChoiceButton(3).Value());
+  w.ChoiceButton(1).Click();  // choosing again keeps it chosen
+  EXPECT_TRUE(w.ChoiceButton(1).Value());
+}
+
+TEST_F(ProgramTest, ScrollBarStaysWithinItsRange) {
+  Start();
+  platform::ScrollBar& bar = MainWindow().ResultsScrollBar();
+  bar.SetValue(0);
+  EXPECT_EQ(bar.Value(), 1);
+  bar.SetValue(12);
+  auto* qbar = static_cast<QScrollBar*>(bar.Widget());
+  qbar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar.Value(), 12);
+}
+
+}  // namespace
+}  // namespace quillomat

@@ -1,0 +1,33 @@
+// A light fixture for routines that work on the lesson state alone: every global
+// starts at its initial value, and no array index may leave its bounds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/state.h"
+#include "platform/random.h"
+#include "platform/types.h"
+
+namespace quillomat::testing {
+
+class LessonStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetLessonState();
+    platform::ResetBoundsViolations();
+  }
+  void TearDown() override {
+    platform::SetRandomSource(nullptr);
+    EXPECT_EQ(platform::BoundsViolations(), 0) << "an array index left its bounds";
+  }
+};
+
+// Reference values are printed to six significant digits: they agree with the
+// computed value to within half a unit of their last digit.
+inline void ExpectPrinted(double actual, double printed) {
+  EXPECT_NEAR(actual, printed, 5e-6 * std::fabs(printed));
+}
+
+}  // namespace quillomat::testing
