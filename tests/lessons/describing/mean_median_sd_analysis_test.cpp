@@ -8,21 +8,12 @@
 
 #include "lessons/describing/mean_median_sd.h"
 #include "lessons/describing/mean_median_sd_support.h"
-#include "platform/types.h"
+#include "support/lesson_state_test.h"
 
 namespace quillomat::testing {
 namespace {
 
-class MeanMedianSDAnalysis : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetLessonState();
-    platform::ResetBoundsViolations();
-  }
-  void TearDown() override {
-    EXPECT_EQ(platform::BoundsViolations(), 0) << "an array index left its bounds";
-  }
-};
+using MeanMedianSDAnalysis = LessonStateTest;
 
 TEST_F(MeanMedianSDAnalysis, WorkingListStatisticsSortTheListFirst) {
   struct Case {
