@@ -9,20 +9,20 @@ namespace {
 using platform::MenuRole;
 using platform::String;
 
-struct ItemSpec {
+struct ItemEntry {
   const char* name;
   const char* text;
   MenuRole role;
 };
 
-struct MenuSpec {
+struct MenuEntry {
   const char* name;
   const char* text;
-  std::vector<ItemSpec> items;
+  std::vector<ItemEntry> items;
 };
 
-const std::vector<MenuSpec>& Menus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuEntry>& Menus() {
+  static const std::vector<MenuEntry> menus = {
       {"DescribingData",
        "Describing Data",
        {{"DescribingMean", "Mean", MenuRole::Normal},
@@ -60,9 +60,9 @@ const std::vector<MenuSpec>& Menus() {
 
 // Builds menu number `index` of the table: the menu, then its items in order.
 void BuildMenu(platform::MenuBar& bar, std::size_t index) {
-  const MenuSpec& menu = Menus()[index];
+  const MenuEntry& menu = Menus()[index];
   bar.AddMenu(menu.name, menu.text);
-  for (const ItemSpec& item : menu.items)
+  for (const ItemEntry& item : menu.items)
     bar.AddItem(menu.name, item.name, item.text, item.role);
 }
 
@@ -95,7 +95,7 @@ const std::vector<String>& LessonItemNames() {
   static const std::vector<String> names = [] {
     std::vector<String> result;
     for (std::size_t i = 0; i < 3; ++i)
-      for (const ItemSpec& item : Menus()[i].items)
+      for (const ItemEntry& item : Menus()[i].items)
         result.push_back(item.name);
     return result;
   }();

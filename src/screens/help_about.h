@@ -7,8 +7,10 @@
 
 namespace quillomat {
 
+// Menu handlers of "Help with this Window" and "About Quillomat ..."; both return false.
 bool HelpwithWindow_Action();
 bool AppleAboutQuillomat_Action();
+// "Okay" on Help or About: puts back the screen that was left.
 void restoreWindow();
 void paintHelp(platform::Graphics& g);
 void paintAbout(platform::Graphics& g);

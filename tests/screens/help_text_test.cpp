@@ -1,0 +1,228 @@
+#include "screens/help_text.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/control_snapshot.h"
+#include "screens/printers.h"
+#include "support/program_fixture.h"
+
+namespace quillomat {
+namespace {
+
+// The lesson state Help reads; fields left out keep the values below.
+struct LessonState {
+  Integer screen = 0;
+  Integer window = 1;
+  Integer type = 0;
+  Integer moves = 0;
+  Integer numPop = 0;
+  Integer choice = 0;
+  Integer win = 0;
+  Integer tankPlays = 0;
+  Integer reportLines = 0;
+  Integer baseballRemark = 0;
+  bool playButtonShown = false;  // when Help was chosen
+};
+
+void Apply(const LessonState& s) {
+  gPrevResult = s.screen;
+  gWindow = s.window;
+  gType = s.type;
+  gMoves = s.moves;
+  gNumPop = s.numPop;
+  gChoice = s.choice;
+  gWin = s.win;
+  gNumTankPlays = s.tankPlays;
+  gNumEF1 = s.reportLines;
+  gBaseballRemark = s.baseballRemark;
+  gControlStatus(kPlayButtonSlot) = s.playButtonShown ? 1 : 0;
+}
+
+String Joined(const HelpText& text) {
+  String all;
+  for (Integer i = 1; i <= text.count; ++i)
+    all += text.fragment(i) + " ";
+  return all;
+}
+
+// Resets the globals Help reads, so no case depends on another.
+class HelpTextTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Apply(LessonState{}); }
+};
+
+struct ChoiceCase {
+  const char* name;
+  LessonState state;
+  Integer count;
+  const char* says;  // a phrase the chosen text holds
+};
+
+class HelpChoiceTest : public HelpTextTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(HelpChoiceTest, ChoosesTheTextForTheLessonState) {
+  const ChoiceCase& c = GetParam();
+  Apply(c.state);
+  const HelpText text = ChooseHelpText();
+  EXPECT_EQ(text.count, c.count);
+  EXPECT_NE(Joined(text).find(c.says), String::npos) << Joined(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, HelpChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"Mean", {.screen = 7, .window = 4, .type = 1}, 2, "sum of the values"},
+        ChoiceCase{"Median", {.screen = 7, .type = 2}, 4, "middle value"},
+        ChoiceCase{"StandardDeviation", {.screen = 7, .type = 3}, 5, "square root"},
+        ChoiceCase{"BoxplotsAnyState", {.screen = 8, .window = 9, .type = 5}, 9, "quartile"},
+        ChoiceCase{"Correlation", {.screen = 24, .window = 0}, 12, "near -1"},
+        ChoiceCase{"SampleByHand", {.screen = 9, .type = 1}, 7, "representative"},
+        ChoiceCase{"SampleHidden", {.screen = 9, .type = 2}, 5, "hidden"},
+        ChoiceCase{"SampleMeansAnswers", {.screen = 10, .window = 3}, 4, "\"Data\""},
+        ChoiceCase{"SampleMeansHistograms", {.screen = 10, .window = 5}, 9, "proportional"},
+        ChoiceCase{"DoorLastGame",
+                   {.screen = 11, .window = 4, .moves = 10, .numPop = 10},
+                   2,
+                   "\"Analysis\""},
+        ChoiceCase{"DoorEarlierGame",
+                   {.screen = 11, .window = 4, .moves = 9, .numPop = 10},
+                   3,
+                   "\"Play\""},
+        ChoiceCase{"MonteLastGame",
+                   {.screen = 12, .window = 4, .moves = 10, .numPop = 10},
+                   2,
+                   "\"Analysis\""},
+        ChoiceCase{"TankChoosing", {.screen = 13, .window = 1, .moves = 0}, 5, "click on that"},
+        ChoiceCase{"TankAgrees", {.screen = 13, .moves = 1, .choice = 2, .win = 2}, 2, "agrees"},
+        ChoiceCase{
+            "TankDisagrees", {.screen = 13, .moves = 1, .choice = 1, .win = 2}, 2, "disagrees"},
+        ChoiceCase{"TankBattleGoesOn",
+                   {.screen = 13, .window = 4, .type = 0, .tankPlays = 9},
+                   3,
+                   "\"Fight\""},
+        ChoiceCase{"TankFewGames",
+                   {.screen = 13, .window = 4, .type = 1, .tankPlays = 3},
+                   3,
+                   "\"Another\""},
+        ChoiceCase{"TankBothDestroyed",
+                   {.screen = 13, .window = 4, .type = 3, .tankPlays = 9},
+                   3,
+                   "\"Another\""},
+        ChoiceCase{"TankDecided",
+                   {.screen = 13, .window = 4, .type = 1, .tankPlays = 4},
+                   2,
+                   "\"Analysis\""},
+        ChoiceCase{"CoinGraphs", {.screen = 14, .window = 4}, 9, "as likely as not"},
+        ChoiceCase{"DiceHistogram", {.screen = 15, .window = 5}, 7, "10,000"},
+        ChoiceCase{"GaltonTheory", {.screen = 16, .window = 2}, 4, "\"Start\""},
+        ChoiceCase{"GaltonRun", {.screen = 16, .window = 3}, 11, "n = 12"},
+        ChoiceCase{"BattingTwentiethPending",
+                   {.screen = 17, .window = 2, .moves = 20, .numPop = 20},
+                   10,
+                   "\"Bat\""},
+        ChoiceCase{"BattingOver",
+                   {.screen = 17, .window = 2, .moves = 21, .numPop = 20},
+                   2,
+                   "\"Results\""},
+        ChoiceCase{"BattingTests", {.screen = 17, .window = 4}, 12, "binomial"},
+        ChoiceCase{"BattingNewPredictionOnly",
+                   {.screen = 17, .window = 5, .reportLines = 2, .baseballRemark = 1},
+                   2,
+                   "Play again"},
+        ChoiceCase{"BattingNoEarlierPrediction",
+                   {.screen = 17, .window = 5, .reportLines = 9, .baseballRemark = 0},
+                   2,
+                   "\"Another\""},
+        ChoiceCase{"BattingPrediction",
+                   {.screen = 17, .window = 5, .reportLines = 9, .baseballRemark = 2},
+                   3,
+                   "next game"},
+        ChoiceCase{
+            "ESPTwentiethAwaited", {.screen = 18, .moves = 20, .numPop = 20}, 5, "\"Heads\""},
+        ChoiceCase{"ESPGuessesMade",
+                   {.screen = 18, .moves = 20, .numPop = 20, .playButtonShown = true},
+                   3,
+                   "\"Results\""},
+        ChoiceCase{"ESPResults", {.screen = 18, .window = 2}, 2, "\"Data\""},
+        ChoiceCase{"TechnicalLastTurn",
+                   {.screen = 19, .window = 2, .moves = 5, .numPop = 5},
+                   7,
+                   "the results"},
+        ChoiceCase{"TechnicalEarlierTurn",
+                   {.screen = 19, .window = 2, .moves = 4, .numPop = 5},
+                   7,
+                   "two more charts"},
+        ChoiceCase{"ColorsTrials", {.screen = 20, .window = 2}, 3, "40 trials"},
+        ChoiceCase{"StroopTimes", {.screen = 21, .window = 3}, 3, "\"Test\""},
+        ChoiceCase{"StroopTest", {.screen = 21, .window = 4}, 9, "F statistic"},
+        ChoiceCase{"RoshamboOver", {.screen = 22, .moves = 101, .numPop = 100}, 2, "\"Results\""},
+        ChoiceCase{
+            "RoshamboShortReport", {.screen = 22, .window = 2, .reportLines = 6}, 3, "unable"},
+        ChoiceCase{
+            "RoshamboLongReport", {.screen = 22, .window = 2, .reportLines = 7}, 3, "exploited"},
+        ChoiceCase{"BalloonsData", {.screen = 23, .window = 3}, 9, "\"Test\""}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST_F(HelpTextTest, StatesWithoutTextChooseNone) {
+  const LessonState none[] = {{.screen = 3},
+                              {.screen = 25},
+                              {.screen = 7, .type = 0},
+                              {.screen = 11, .window = 6},
+                              {.screen = 13, .window = 1, .moves = 2},
+                              {.screen = 14, .window = 0}};
+  for (const LessonState& state : none) {
+    Apply(state);
+    EXPECT_EQ(ChooseHelpText().count, 0) << "screen " << state.screen;
+  }
+}
+
+TEST_F(HelpTextTest, EveryTextKeepsTheFragmentRules) {
+  for (Integer screen = 7; screen <= 24; ++screen)
+    for (Integer window = 1; window <= 5; ++window)
+      for (Integer type = 0; type <= 3; ++type) {
+        Apply({.screen = screen, .window = window, .type = type, .moves = 1, .numPop = 10});
+        const HelpText text = ChooseHelpText();
+        ASSERT_LE(text.count, kHelpFragments);
+        for (Integer j = 1; j <= text.count; ++j) {
+          const String& f = text.fragment(j);
+          const bool opensParagraph = !f.empty() && f[0] == '\r';
+          EXPECT_EQ(text.margin(j), opensParagraph ? 65 : 50) << screen << "/" << window;
+          EXPECT_TRUE(j > 1 || !opensParagraph);
+          EXPECT_LE(f.size(), 76u) << f;
+        }
+      }
+}
+
+TEST(HelpTextBaseline, CentresTheBlockOnItsFragmentCount) {
+  EXPECT_EQ(HelpFirstBaseline(2, 306), 133);  // Mean
+  EXPECT_EQ(HelpFirstBaseline(4, 306), 113);  // Median
+  EXPECT_EQ(HelpFirstBaseline(5, 306), 103);  // Standard Deviation
+  EXPECT_EQ(HelpFirstBaseline(12, 306), 33);  // Correlation
+  EXPECT_EQ(HelpFirstBaseline(0, 306), 153);
+}
+
+// Every character 10 pixels wide: at x 50 in a 640-pixel window a line holds
+// text narrower than 540 pixels, 53 characters.
+Integer FixedWidth(const String& text) {
+  return 10 * static_cast<Integer>(text.size());
+}
+
+TEST(HelpTextLayout, WrapsFragmentsIntoParagraphs) {
+  const String first48 = String(48, 'a');
+  struct Case {
+    HelpText text;
+    std::vector<WrappedLine> lines;
+  } cases[] = {
+      {MakeHelpText({{first48 + " bbbb"}}), {{first48 + " bbbb ", 50}}},
+      {MakeHelpText({{first48 + " bbbbb"}}), {{first48 + " ", 50}, {"bbbbb ", 50}}},
+      {MakeHelpText({{"end of one", "fragment"}}), {{"end of one fragment ", 50}}},
+      {MakeHelpText({{"first"}, {first48 + " cc dddd"}}),
+       {{"first ", 50}, {first48 + " cc ", 65}, {"dddd ", 50}}},
+      {HelpText{}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LayOutHelpText(c.text, 640, FixedWidth), c.lines);
+}
+
+}  // namespace
+}  // namespace quillomat
