@@ -104,6 +104,22 @@ TEST_F(MeanMedianSDPlay, AnotherMenuItemDiscardsTheExerciseInProgress) {
   EXPECT_EQ(Window().Title(), "Median");
 }
 
+TEST_F(MeanMedianSDPlay, HelpLeavesTheExerciseWhereItWas) {
+  Begin(1, kCh3Delete, Range(1, 20), 90, 91);
+  ClickCell(4);
+  ASSERT_TRUE(Choose("HelpwithWindow"));
+  EXPECT_EQ(gResult, kHelpScreen);
+  EXPECT_FALSE(Window().addBox().Visible());
+  Press();  // "Okay"
+  EXPECT_EQ(gResult, kDescribingScreen);
+  EXPECT_EQ(Window().PlayButton().Caption(), "Delete");
+  EXPECT_EQ(Window().Title(), "Mean");
+  EXPECT_EQ(gChoice, 4);
+  Press();
+  EXPECT_EQ(gMoves, 1);
+  EXPECT_EQ(gSelected(4), 0);
+}
+
 TEST_F(MeanMedianSDPlay, AddModePutsTheFieldInTheNextEmptyCell) {
   struct Case {
     Integer count, left, top;
