@@ -69,7 +69,8 @@ void SetUpSplash() {
   gV(2) = 192;
   gH(3) = gXpixel;
   gV(3) = 192;
-  for (Integer i = 1; i <= 3; ++i) gLagH(i) = gH(i);
+  for (Integer i = 1; i <= 3; ++i)
+    gLagH(i) = gH(i);
 
   gStartCount(1) = 0;
   gStartCount(3) = 0;
@@ -109,7 +110,7 @@ void splash() {
 }
 
 void paintSplash(platform::Graphics& g) {
-  const Integer width = kWindowWidth;
+  const Integer width = MainWindow().Width();
   g.SetForeColor(RGB(23, 33, 204));
   g.SetTextFont("Times");
   g.SetTextSize(36);
@@ -117,13 +118,14 @@ void paintSplash(platform::Graphics& g) {
 
   g.SetForeColor(RGB(0, 0, 0));
   g.SetTextSize(12);
-  printText(g, "Copyright \xC2\xA9 2026 The Quillomat Developers. Free to use in any classroom.", 10,
-            width - 10, kWindowHeight - 24, kAlignCentre);
+  printText(g, "Copyright \xC2\xA9 2026 The Quillomat Developers. Free to use in any classroom.",
+            10, width - 10, MainWindow().Height() - 24, kAlignCentre);
 
   g.SetTextSize(18);
   g.SetTextFont(gFont);
   g.SetBold(true);
-  for (Integer i = 1; i <= 3; ++i) g.DrawString(std::to_string(i), gH(i), gV(i));
+  for (Integer i = 1; i <= 3; ++i)
+    g.DrawString(std::to_string(i), gH(i), gV(i));
   g.SetBold(false);
 
   g.SetPenWidth(2);
@@ -142,7 +144,7 @@ void paintSplash(platform::Graphics& g) {
 }
 
 void paintHome(platform::Graphics& g) {
-  const Integer width = kWindowWidth;
+  const Integer width = MainWindow().Width();
   g.SetForeColor(RGB(0, 0, 0));
   g.SetTextSize(12);
   g.SetTextFont(gFont);

@@ -38,8 +38,8 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
     while (true) {
       const std::size_t s = fragment.find(' ', p);
       const bool spaceFound = s != String::npos;
-      const String word = p >= fragment.size() ? String()
-                                               : fragment.substr(p, spaceFound ? s - p : String::npos);
+      const String word =
+          p >= fragment.size() ? String() : fragment.substr(p, spaceFound ? s - p : String::npos);
       if (Truncate(g.StringWidth(line + word)) < xRight - x) {
         line += word + " ";
       } else {
@@ -60,7 +60,8 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
 }
 
 void paintGoal(platform::Graphics& g) {
-  const Integer width = kWindowWidth;
+  // The banner spans the window, whatever surface it is drawn on.
+  const Integer width = MainWindow().Width();
   g.SetForeColor(platform::RGB(23, 33, 204));
   g.FillRect(0, 0, width, 34);
   g.SetForeColor(platform::RGB(255, 255, 255));

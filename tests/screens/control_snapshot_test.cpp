@@ -207,7 +207,10 @@ TEST_F(SnapshotTest, AboutOnHomeReturnsHomeWithoutControls) {
 TEST_F(SnapshotTest, AboutDuringSplashLeavesTheEmptyScreen) {
   Start();
   const String splashTitle = Window().Title();
-  ASSERT_TRUE(Choose("AppleAboutQuillomat"));
+  // The menu keeps About disabled while the splash runs; the handler itself
+  // still copes when it is reached there.
+  EXPECT_FALSE(Choose("AppleAboutQuillomat"));
+  AppleAboutQuillomat_Action();
   EXPECT_EQ(gPrevResult, kNoScreen);
   Window().PlayButton().Press();
   EXPECT_EQ(gResult, kNoScreen);

@@ -1,0 +1,124 @@
+// Paint time of each screen built so far, painted into a window-sized image as
+// the window's paint event paints it. Run with QT_QPA_PLATFORM=offscreen.
+//
+// A new screen adds one row to kScreens: its name and how to bring the program
+// to it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <functional>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "charts/graphs.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/qt_graphics.h"
+
+namespace quillomat {
+namespace {
+
+platform::FakeClock gBenchClock;
+
+struct BenchScreen {
+  const char* name;
+  std::function<void()> show;
+};
+
+// The splash with all three digits in flight.
+void ShowSplash() {
+  gResult = kSplashScreen;
+  const Integer start = gBeginTime(1);
+  for (Integer t = start + 1; t <= start + 60; ++t) {
+    gBenchClock.SetTicks(t);
+    MainWindow().splashTimer_Action();
+  }
+}
+
+// Two charts of 1000 points each, as the heaviest charts of the lessons draw.
+void ShowCoinFlipCharts() {
+  gResult = kCoinFlipsScreen;
+  gXaxis = 40;
+  gYaxis = 20;
+  for (Integer slot = 1; slot <= 2; ++slot) {
+    gChartType(2, slot) = kPolylineChart;
+    gGraphLeft(slot) = 320 * (slot - 1);
+    gGraphRight(slot) = 320 * slot;
+    gGraphTop(slot) = 20;
+    gGraphBottom(slot) = 260;
+    gMinPlotX(slot) = 0;
+    gMaxPlotX(slot) = 1000;
+    gMinPlotY(slot) = slot == 1 ? 0 : -60;
+    gMaxPlotY(slot) = slot == 1 ? 100 : 60;
+    gMajorXMarks(slot) = 5;
+    gMajorYMarks(slot) = 4;
+    gMinorXMarks(slot) = 1;
+    gMinorYMarks(slot) = 1;
+  }
+  Integer heads = 0;
+  for (Integer i = 1; i <= 1000; ++i) {
+    heads += (i * 7919) % 11 < 5 ? 1 : 0;
+    gXToGraph(i, 1) = gXToGraph(i, 2) = static_cast<Double>(i);
+    gYToGraph(i, 1) = 100.0 * static_cast<Double>(heads) / static_cast<Double>(i);
+    gYToGraph(i, 2) = static_cast<Double>(2 * heads - i);
+  }
+}
+
+const BenchScreen kScreens[] = {
+    {"splash", ShowSplash},
+    {"home", [] { gResult = kHomeScreen; }},
+};
+
+void Paint(benchmark::State& state, const std::function<void(platform::Graphics&)>& paint) {
+  QImage image(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight),
+               QImage::Format_RGB32);
+  const QColor background(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b);
+  for (auto _ : state) {
+    image.fill(background);
+    QPainter painter(&image);
+    platform::QtGraphics g(&painter);
+    paint(g);
+  }
+}
+
+void PaintScreen(benchmark::State& state, const BenchScreen& screen) {
+  screen.show();
+  Paint(state, [](platform::Graphics& g) { MainWindow().Event_Paint(g); });
+}
+
+void PaintCoinFlipCharts(benchmark::State& state) {
+  ShowCoinFlipCharts();
+  Paint(state, [](platform::Graphics& g) {
+    drawGraph(g, 1, 1, 1000);
+    drawGraph(g, 2, 1, 1000);
+  });
+}
+
+}  // namespace
+}  // namespace quillomat
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto application = platform::CreateApplication(argc, argv, /*pinScale=*/true);
+  benchmark::Initialize(&argc, argv);
+
+  platform::SetClockSource(&quillomat::gBenchClock);
+  quillomat::StartProgram();
+  for (const quillomat::BenchScreen& screen : quillomat::kScreens) {
+    benchmark::RegisterBenchmark(
+        (std::string("PaintScreen/") + screen.name).c_str(),
+        [&screen](benchmark::State& state) { quillomat::PaintScreen(state, screen); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("PaintCharts/two_polylines_of_1000_points",
+                               quillomat::PaintCoinFlipCharts)
+      ->Unit(benchmark::kMicrosecond);
+
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  quillomat::StopProgram();
+  return 0;
+}
