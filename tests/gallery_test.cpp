@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -53,6 +54,15 @@ const GalleryScreen kScreens[] = {
      [](GalleryTest& t) {
        t.Start(1);
        t.SkipSplash();
+     }},
+    {"mean_median_sd",
+     [](GalleryTest& t) {
+       t.Start(8);  // a delete exercise of the mean
+       t.SkipSplash();
+       t.Choose("DescribingMean");
+       QTest::mouseClick(t.Window().ContentWidget(), Qt::LeftButton, {}, QPoint(95, 107));
+       t.Window().PlayButton().Press();
+       QTest::mouseClick(t.Window().ContentWidget(), Qt::LeftButton, {}, QPoint(215, 122));
      }},
 };
 
