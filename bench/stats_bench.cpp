@@ -153,5 +153,3 @@ BENCHMARK(BM_MinMaxTwentyPoints);
 
 }  // namespace
 }  // namespace quillomat
-
-BENCHMARK_MAIN();

@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -55,14 +54,25 @@ const GalleryScreen kScreens[] = {
        t.Start(1);
        t.SkipSplash();
      }},
+    {"pick_a_door",  // game 3 with a door opened, two games in the tally strip
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("UncertaintyPickaDoor");
+       for (Integer game = 1; game <= 3; ++game) {
+         t.Window().PlayButton().Press();
+         t.Window().Event_MouseDown(gXpixel + 25, 200);                // first pick: door 1
+         if (game < 3) t.Window().Event_MouseDown(gXpixel + 25, 200);  // stay with it
+       }
+     }},
     {"mean_median_sd",
      [](GalleryTest& t) {
        t.Start(8);  // a delete exercise of the mean
        t.SkipSplash();
        t.Choose("DescribingMean");
-       QTest::mouseClick(t.Window().ContentWidget(), Qt::LeftButton, {}, QPoint(95, 107));
+       t.Window().Event_MouseDown(95, 107);  // cell 1 deleted
        t.Window().PlayButton().Press();
-       QTest::mouseClick(t.Window().ContentWidget(), Qt::LeftButton, {}, QPoint(215, 122));
+       t.Window().Event_MouseDown(215, 122);  // cell 21 chosen
      }},
 };
 
