@@ -72,7 +72,7 @@ void ch3PlaceEntryField();
 // Clicks above the grid give numbers below 1.
 Integer ch3CellAt(Integer x, Integer y);
 // A click on the screen: chooses, moves or releases the chosen cell.
-void ch3Click(Integer x, Integer y);
+void ch3MouseDown(Integer x, Integer y);
 // PlayButton's move: adds, deletes or changes one number by gM.
 void ch3Move();
 // PlayButton's "Another": a new exercise of the same statistic.

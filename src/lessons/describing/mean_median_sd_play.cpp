@@ -117,7 +117,7 @@ Integer ch3CellAt(Integer x, Integer y) {
   return kCh3Columns * (row - 1) + column;
 }
 
-void ch3Click(Integer x, Integer y) {
+void ch3MouseDown(Integer x, Integer y) {
   if (gWin != 0 || (gM != kCh3Delete && gM != kCh3Change)) return;
   if (!(gXpixel < x && x < gXpixel + kCh3Columns * kCh3CellWidth)) return;
   gN = ch3CellAt(x, y);

@@ -7,7 +7,7 @@ namespace quillomat {
 void RegisterMeanMedianSD() {
   ScreenRoutes routes;
   routes.paint = paintCh3;
-  routes.click = ch3Click;
+  routes.click = ch3MouseDown;
   // "Another" starts afresh; any other caption ("Add", "Delete", "Change") moves.
   routes.steps = {{"Another", ch3Another}};
   routes.otherStep = ch3Move;
