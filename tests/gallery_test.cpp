@@ -74,6 +74,26 @@ const GalleryScreen kScreens[] = {
        t.Window().PlayButton().Press();
        t.Window().Event_MouseDown(215, 122);  // cell 21 chosen
      }},
+    {"boxplots",  // the smallest numbers picked: no match, both boxes
+     [](GalleryTest& t) {
+       t.Start(3);
+       t.SkipSplash();
+       t.Choose("DescribingBoxplots");
+       for (Integer k = 1; k <= gNumSample; ++k)
+         t.Window().Event_MouseDown(gXpixel + 30 * ((k - 1) % 16) + 15, 65 + 15 * ((k - 1) / 16));
+       t.Window().PlayButton().Press();
+     }},
+    {"correlation",  // seven points and their coefficient
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("InferenceCorrelation");
+       const Integer points[][2] = {{150, 100}, {200, 220}, {260, 130}, {320, 200},
+                                    {400, 150}, {450, 120}, {480, 230}};
+       for (const auto& point : points)
+         t.Window().Event_MouseDown(point[0], point[1]);
+       t.Window().PlayButton().Press();
+     }},
 };
 
 class ScreenGallery : public GalleryTest, public ::testing::WithParamInterface<GalleryScreen> {};
