@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "charts/text_painters.h"
+#include "lessons/describing/exercise_common.h"
 #include "lessons/describing/mean_median_sd.h"
 #include "platform/format.h"
 #include "platform/math.h"
@@ -11,10 +12,6 @@
 namespace quillomat {
 
 namespace {
-
-constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
-constexpr platform::Color kGridBlue = platform::RGB(23, 33, 204);
-constexpr platform::Color kChosenTint = platform::RGB(92, 135, 242);
 
 struct ModeTexts {
   const char* goal;
@@ -83,7 +80,7 @@ void DrawGridLines(platform::Graphics& g, Integer n) {
   const Integer fullRight = gXpixel + kCh3Columns * kCh3CellWidth;
   const Integer lastRight = gXpixel + kCh3CellWidth * last;
 
-  g.SetForeColor(kGridBlue);
+  g.SetForeColor(kBlue);
   for (Integer k = 0; k <= std::min(n, kCh3Columns); ++k) {
     const Integer x = gXpixel + kCh3CellWidth * k;
     g.DrawLine(x, kCh3GridTop, x, k <= last ? bottom : bottom - kCh3CellHeight);
@@ -106,7 +103,7 @@ void DrawCells(platform::Graphics& g) {
     const Integer x = ch3CellLeft(i);
     const Integer y = ch3CellTop(i);
     if (gSelected(i) == 2) {
-      g.SetForeColor(kChosenTint);
+      g.SetForeColor(kLightBlue);
       g.FillRect(x, y, kCh3CellWidth, kCh3CellHeight);
     }
     g.SetForeColor(kBlack);
@@ -130,9 +127,7 @@ void paintCh3(platform::Graphics& g) {
   SetLines();
 
   paintGoal(g);
-  g.SetForeColor(kBlack);
-  g.SetTextSize(12);
-  g.SetTextFont(gFont);
+  SetBodyText(g);
   printText(g, ch3GoalSentence(), 10, width - 10, 22, kAlignCentre);
   for (Integer i = 1; i <= 3; ++i)
     printText(g, gMsg(i), 10, width, 32 + 20 * i, kAlignLeft);

@@ -1,6 +1,7 @@
 // Starting an exercise: the menu handlers, the window's controls, and the random
 // draw of numbers, mode and target, repeated until ten moves or fewer suffice.
 #include "app/main_window.h"
+#include "lessons/describing/exercise_common.h"
 #include "lessons/describing/mean_median_sd.h"
 #include "platform/math.h"
 #include "platform/random.h"
@@ -18,17 +19,6 @@ bool StartExercise(Integer statistic) {
   gType = statistic;
   OpenCh3();
   return false;
-}
-
-void HideUnusedControls(LessonWindow& window) {
-  window.HistogramButton().SetVisible(false);
-  window.ResultsScrollBar().SetVisible(false);
-  for (Integer i = 0; i <= 4; ++i)
-    window.ColorButton(i).SetVisible(false);
-  for (Integer i = 0; i <= 7; ++i)
-    window.ChoiceButton(i).SetVisible(false);
-  for (Integer i = 0; i <= 2; ++i)
-    window.GroupBox1(i).SetVisible(false);
 }
 
 // The number in cell p of the grid.
@@ -53,7 +43,8 @@ void OpenCh3() {
   gWindow = 1;
   window.PlayButton().SetLeft(window.Width() - 70);
   window.PlayButton().SetWidth(60);
-  HideUnusedControls(window);
+  window.HistogramButton().SetVisible(false);
+  HideUnusedControls();
 
   gK = 11;
   gWin = 0;
