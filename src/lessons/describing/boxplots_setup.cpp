@@ -100,7 +100,7 @@ void OpenBoxPlots() {
 
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Okay");
   SetUpButton(window.HistogramButton(), window.Width() - 170, 80, "Another");
-  HideUnusedControls();
+  HideLessonControls();
 
   window.SetMouseCursor(platform::Cursor::Arrow);
   window.Refresh();

@@ -65,8 +65,7 @@ void OpenCh11() {
   gType = 1;
 
   SetUpButton(window.PlayButton(), window.Width() - 90, 80, "Correlation");
-  window.HistogramButton().SetVisible(false);
-  HideUnusedControls();
+  HideLessonControls();
 
   window.SetMouseCursor(platform::Cursor::Arrow);
   window.Refresh();

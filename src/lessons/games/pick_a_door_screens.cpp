@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "lessons/games/pick_a_door.h"
 #include "lessons/games/tally_strip.h"
@@ -11,7 +12,6 @@ namespace {
 
 using platform::Str;
 
-constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 constexpr platform::Color kPrizeGreen = platform::RGB(28, 135, 64);
 constexpr Integer kKnobTop = 203;
 constexpr Integer kKnobSize = 5;
@@ -21,11 +21,11 @@ constexpr Integer kMessageY = 122;
 platform::Color doorColor(Integer door) {
   switch (door) {
     case 1:
-      return platform::RGB(237, 23, 31);
+      return kRed;
     case 2:
-      return platform::RGB(23, 33, 204);
+      return kBlue;
     default:
-      return platform::RGB(255, 235, 23);
+      return kYellow;
   }
 }
 

@@ -1,25 +1,10 @@
 #include "app/main_window.h"
 #include "lessons/games/pick_a_door.h"
+#include "lessons/lesson_common.h"
 #include "platform/math.h"
 #include "platform/random.h"
 
 namespace quillomat {
-
-namespace {
-
-// The controls this lesson does not use.
-void hideUnusedControls(LessonWindow& window) {
-  window.HistogramButton().SetVisible(false);
-  for (Integer i = 0; i <= 4; ++i)
-    window.ColorButton(i).SetVisible(false);
-  for (Integer i = 0; i <= 7; ++i)
-    window.ChoiceButton(i).SetVisible(false);
-  for (Integer i = 0; i <= 2; ++i)
-    window.GroupBox1(i).SetVisible(false);
-  window.addBox().SetVisible(false);
-}
-
-}  // namespace
 
 bool UncertaintyPickaDoor_Action() {
   OpenDoor();
@@ -42,7 +27,7 @@ void OpenDoor() {
   window.ResultsScrollBar().SetTop(0);
   window.ResultsScrollBar().SetHeight(260);
   window.ResultsScrollBar().SetVisible(false);
-  hideUnusedControls(window);
+  HideLessonControls();
   window.SetMouseCursor(platform::Cursor::Arrow);
 
   // The prize door of every game, each door equally likely.

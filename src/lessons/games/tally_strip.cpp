@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/format.h"
 
@@ -77,7 +78,7 @@ String tallyNet(Integer dollars) {
 }
 
 void MonteTally(platform::Graphics& g) {
-  g.SetForeColor(platform::RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextSize(12);
   g.SetTextFont(gFont);
   g.SetBold(false);

@@ -9,7 +9,7 @@
 
 #include "lessons/games/recorded_drawing.h"
 #include "support/program_fixture.h"
-#include "support/state_fixture.h"
+#include "support/lesson_state_test.h"
 
 namespace quillomat {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
-#include "support/state_fixture.h"
+#include "support/lesson_state_test.h"
 
 namespace quillomat {
 namespace {
