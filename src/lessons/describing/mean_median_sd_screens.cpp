@@ -4,8 +4,8 @@
 
 #include "app/main_window.h"
 #include "charts/text_painters.h"
-#include "lessons/describing/exercise_common.h"
 #include "lessons/describing/mean_median_sd.h"
+#include "lessons/lesson_common.h"
 #include "platform/format.h"
 #include "platform/math.h"
 

@@ -1,8 +1,8 @@
 // Starting an exercise: the menu handlers, the window's controls, and the random
 // draw of numbers, mode and target, repeated until ten moves or fewer suffice.
 #include "app/main_window.h"
-#include "lessons/describing/exercise_common.h"
 #include "lessons/describing/mean_median_sd.h"
+#include "lessons/lesson_common.h"
 #include "platform/math.h"
 #include "platform/random.h"
 #include "stats/descriptive.h"
@@ -43,8 +43,7 @@ void OpenCh3() {
   gWindow = 1;
   window.PlayButton().SetLeft(window.Width() - 70);
   window.PlayButton().SetWidth(60);
-  window.HistogramButton().SetVisible(false);
-  HideUnusedControls();
+  HideLessonControls();
 
   gK = 11;
   gWin = 0;
