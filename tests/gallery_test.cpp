@@ -65,6 +65,15 @@ const GalleryScreen kScreens[] = {
          if (game < 3) t.Window().Event_MouseDown(gXpixel + 25, 200);  // stay with it
        }
      }},
+    {"mean_median_sd",
+     [](GalleryTest& t) {
+       t.Start(8);  // a delete exercise of the mean
+       t.SkipSplash();
+       t.Choose("DescribingMean");
+       t.Window().Event_MouseDown(95, 107);  // cell 1 deleted
+       t.Window().PlayButton().Press();
+       t.Window().Event_MouseDown(215, 122);  // cell 21 chosen
+     }},
     {"boxplots",  // the smallest numbers picked: no match, both boxes
      [](GalleryTest& t) {
        t.Start(3);
