@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "bench_support.h"
 #include "charts/graphs.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -98,27 +99,17 @@ void PaintCoinFlipCharts(benchmark::State& state) {
 }
 
 }  // namespace
-}  // namespace quillomat
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  auto application = platform::CreateApplication(argc, argv, /*pinScale=*/true);
-  benchmark::Initialize(&argc, argv);
-
-  platform::SetClockSource(&quillomat::gBenchClock);
-  quillomat::StartProgram();
-  for (const quillomat::BenchScreen& screen : quillomat::kScreens) {
-    benchmark::RegisterBenchmark(
-        (std::string("PaintScreen/") + screen.name).c_str(),
-        [&screen](benchmark::State& state) { quillomat::PaintScreen(state, screen); })
+void RegisterPaintBenchmarks() {
+  platform::SetClockSource(&gBenchClock);
+  StartProgram();
+  for (const BenchScreen& screen : kScreens) {
+    benchmark::RegisterBenchmark((std::string("PaintScreen/") + screen.name).c_str(),
+                                 [&screen](benchmark::State& state) { PaintScreen(state, screen); })
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("PaintCharts/two_polylines_of_1000_points",
-                               quillomat::PaintCoinFlipCharts)
+  benchmark::RegisterBenchmark("PaintCharts/two_polylines_of_1000_points", PaintCoinFlipCharts)
       ->Unit(benchmark::kMicrosecond);
-
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  quillomat::StopProgram();
-  return 0;
 }
+
+}  // namespace quillomat

@@ -153,4 +153,3 @@ BENCHMARK(BM_MinMaxTwentyPoints);
 
 }  // namespace
 }  // namespace quillomat
-

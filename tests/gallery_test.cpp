@@ -54,6 +54,46 @@ const GalleryScreen kScreens[] = {
        t.Start(1);
        t.SkipSplash();
      }},
+    {"pick_a_door",  // game 3 with a door opened, two games in the tally strip
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("UncertaintyPickaDoor");
+       for (Integer game = 1; game <= 3; ++game) {
+         t.Window().PlayButton().Press();
+         t.Window().Event_MouseDown(gXpixel + 25, 200);                // first pick: door 1
+         if (game < 3) t.Window().Event_MouseDown(gXpixel + 25, 200);  // stay with it
+       }
+     }},
+    {"mean_median_sd",
+     [](GalleryTest& t) {
+       t.Start(8);  // a delete exercise of the mean
+       t.SkipSplash();
+       t.Choose("DescribingMean");
+       t.Window().Event_MouseDown(95, 107);  // cell 1 deleted
+       t.Window().PlayButton().Press();
+       t.Window().Event_MouseDown(215, 122);  // cell 21 chosen
+     }},
+    {"boxplots",  // the smallest numbers picked: no match, both boxes
+     [](GalleryTest& t) {
+       t.Start(3);
+       t.SkipSplash();
+       t.Choose("DescribingBoxplots");
+       for (Integer k = 1; k <= gNumSample; ++k)
+         t.Window().Event_MouseDown(gXpixel + 30 * ((k - 1) % 16) + 15, 65 + 15 * ((k - 1) / 16));
+       t.Window().PlayButton().Press();
+     }},
+    {"correlation",  // seven points and their coefficient
+     [](GalleryTest& t) {
+       t.Start(1);
+       t.SkipSplash();
+       t.Choose("InferenceCorrelation");
+       const Integer points[][2] = {{150, 100}, {200, 220}, {260, 130}, {320, 200},
+                                    {400, 150}, {450, 120}, {480, 230}};
+       for (const auto& point : points)
+         t.Window().Event_MouseDown(point[0], point[1]);
+       t.Window().PlayButton().Press();
+     }},
 };
 
 class ScreenGallery : public GalleryTest, public ::testing::WithParamInterface<GalleryScreen> {};

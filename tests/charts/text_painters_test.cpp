@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "support/recording_graphics.h"
-#include "support/state_fixture.h"
+#include "support/lesson_state_test.h"
 
 namespace quillomat {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/recording_graphics.h"
-#include "support/state_fixture.h"
+#include "support/lesson_state_test.h"
 
 namespace quillomat::testing {
 

@@ -2,6 +2,8 @@
 
 namespace quillomat {
 
-void RegisterGameLessons() { RegisterPickADoor(); }
+void RegisterGameLessons() {
+  RegisterPickADoor();
+}
 
 }  // namespace quillomat

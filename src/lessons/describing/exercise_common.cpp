@@ -1,0 +1,21 @@
+#include "lessons/describing/exercise_common.h"
+
+namespace quillomat {
+
+void SetChartFrame(Integer slot, Integer left, Integer top, Integer right, Integer bottom) {
+  gGraphLeft(slot) = left;
+  gGraphTop(slot) = top;
+  gGraphRight(slot) = right;
+  gGraphBottom(slot) = bottom;
+}
+
+void SetChartStyle(Integer slot, Integer chartType, Integer minorXMarks) {
+  gChartType(2, slot) = chartType;
+  gMinorXMarks(slot) = minorXMarks;
+  gMinorYMarks(slot) = 0;
+  gXAxisLabel(slot) = "";
+  gYAxisLabel(slot) = "";
+  gGraphTitle(slot) = "";
+}
+
+}  // namespace quillomat

@@ -1,0 +1,89 @@
+#include <cstdlib>
+
+#include "lessons/games/pick_a_door.h"
+#include "platform/format.h"
+
+namespace quillomat {
+
+namespace {
+
+using platform::Str;
+
+// Why switching wins two games in three, in nine fragments of one paragraph.
+constexpr const char* kExplanation[] = {
+    "This is a classic puzzle: the Keep or Trade problem, or The Hal Hostley",
+    "Problem.  It seems as if the opening of a nonprize door gives each of the",
+    "two remaining doors a 50% chance of hiding the prize.  But you already knew",
+    "that at least one of the doors you did not pick had no prize behind it, so",
+    "being shown this known fact does not change the 1/3 probability that your",
+    "first choice is the winning door.  Put another way, the door you picked",
+    "first has a 1/3 chance of hiding the prize; if you stick with it and ignore",
+    "all offers to switch doors, you will win the prize only about 1/3",
+    "of the time.  Therefore, switching doors gives you a 2/3 chance of winning!",
+};
+
+// An amount in whole dollars as the page writes it after a "$": digits only.
+String dollars(Integer amount) {
+  return Str(std::abs(amount));
+}
+
+}  // namespace
+
+void doorResults() {
+  // K: games in which the player stayed with the first pick; F: games whose
+  // first pick was the prize door, which is what staying every time would win.
+  Integer stayed = 0;
+  Integer firstPickWins = 0;
+  for (Integer game = 1; game <= gNumPop; ++game) {
+    if (gSelected(game) == gOrder(game)) stayed += 1;
+    if (gOrder(game) == gPopulation(game)) firstPickWins += 1;
+  }
+  const Integer switched = gNumPop - stayed;
+  const Integer switchingWins = gNumPop - firstPickWins;
+  const Integer stakes = 50 * gNumPop;
+
+  for (Integer i = 1; i <= 50; ++i)
+    gLeft1(i) = 10;
+  Integer entry = 0;
+  for (const char* fragment : kExplanation)
+    gMsg1(++entry) = fragment;
+
+  // The player's own match, as a new paragraph with its first line indented.
+  gLeft1(10) = 25;
+  gMsg1(10) =
+      "\rIn " + Str(gNumPop) +
+      (switched == 1 ? " plays, you switched your initial choice one time and won a total of "
+                     : " plays, you switched your initial choice " + Str(switched) +
+                           " times and won a total of ") +
+      Str(gWin);
+  const Integer net = 100 * gWin - stakes;
+  if (net >= 0)
+    gMsg1(11) = "games, for a net profit of $" + dollars(net) + ".";
+  else
+    gMsg1(11) = String(gWin == 1 ? "game" : "games") + ", for a net loss of $" + dollars(net) + ".";
+
+  if (stayed == 0) {
+    gMsg1(11) += "  In this small sample of " + Str(gNumPop) + " games, switching";
+    gMsg1(12) = 100 * firstPickWins < stakes
+                    ? "every time was profitable.  For more data, play again."
+                    : "every time was not profitable.  For more data, play again.";
+    gNumEF1 = 12;
+    return;
+  }
+
+  const Integer switchingNet = 100 * switchingWins - stakes;
+  gMsg1(11) += "  If you had switched every time, you would";
+  gMsg1(12) =
+      "have won " + Str(switchingWins) +
+      (switchingNet >= 0 ? " games, for a net profit of $" : " games, for a net loss of $") +
+      dollars(switchingNet) + "." + " In this small sample of " + Str(gNumPop) + " games,";
+  if (gWin == switchingWins)
+    gMsg1(13) = "switching every time wouldn't have mattered. For more data, play again.";
+  else if (gWin < switchingWins)
+    gMsg1(13) = "you would have done better switching every time. For more data, play again.";
+  else
+    gMsg1(13) = "you would have done worse switching every time. For more data, play again.";
+  gNumEF1 = 13;
+}
+
+}  // namespace quillomat

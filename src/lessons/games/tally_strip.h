@@ -1,0 +1,24 @@
+// The tally strip of the two ten-game lessons, Pick a Door and 3-Card Monte:
+// four rows of text across the top of their game screens showing, game by
+// game, the player's choice, the actual result and the running net profit.
+//
+// It is drawn from the lesson variables on every paint: gResult chooses the
+// lesson, gMoves is the current game, gSelected(j) the player's choice in game j
+// and gPopulation(j) the actual result; a game is won when the two are equal.
+#pragma once
+
+#include "app/state.h"
+#include "platform/graphics.h"
+
+namespace quillomat {
+
+// Games, and so columns, in the strip.
+inline constexpr Integer kTallyGames = 10;
+
+// Draws the strip; leaves g black, size 12, in gFont. Changes no variable.
+void MonteTally(platform::Graphics& g);
+
+// A running net in whole dollars: "$50", "$0", "-$50".
+String tallyNet(Integer dollars);
+
+}  // namespace quillomat

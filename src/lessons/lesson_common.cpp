@@ -1,0 +1,34 @@
+#include "lessons/lesson_common.h"
+
+#include "app/main_window.h"
+
+namespace quillomat {
+
+void SetBodyText(platform::Graphics& g) {
+  g.SetForeColor(kBlack);
+  g.SetTextFont(gFont);
+  g.SetTextSize(12);
+  g.SetBold(false);
+}
+
+void SetUpButton(platform::PushButton& button, Integer left, Integer width, const String& caption) {
+  button.SetLeft(left);
+  button.SetWidth(width);
+  button.SetCaption(caption);
+  button.SetVisible(false);
+}
+
+void HideLessonControls() {
+  LessonWindow& window = MainWindow();
+  window.HistogramButton().SetVisible(false);
+  window.ResultsScrollBar().SetVisible(false);
+  for (Integer i = 0; i <= 4; ++i)
+    window.ColorButton(i).SetVisible(false);
+  for (Integer i = 0; i <= 7; ++i)
+    window.ChoiceButton(i).SetVisible(false);
+  for (Integer i = 0; i <= 2; ++i)
+    window.GroupBox1(i).SetVisible(false);
+  window.addBox().SetVisible(false);
+}
+
+}  // namespace quillomat
