@@ -1,7 +1,6 @@
 // The window's control actions reach the current screen's handling: PlayButton
 // by screen and caption, the other controls by screen and index, with the
 // closing repaints that hold on every screen.
-#include <QTest>
 
 #include "window/routing_fixture.h"
 #include "window/screen_routes.h"

@@ -24,7 +24,7 @@ class MonkeyTest : public ProgramTest, public ::testing::WithParamInterface<std:
     ProgramTest::SetUp();
     // Time passes only when the monkey says so, so that each seed replays exactly.
     platform::SetManualTimers(true);
-    platform::SetURLOpener([this](const String&) { ++pagesOpened_; });
+    platform::SetURLOpener([](const String&) {});
     platform::SetBeeper([] {});
   }
   void TearDown() override {
@@ -67,8 +67,6 @@ class MonkeyTest : public ProgramTest, public ::testing::WithParamInterface<std:
     }
     return "";
   }
-
-  int pagesOpened_ = 0;
 };
 
 TEST_P(MonkeyTest, RandomUseLeavesTheProgramSound) {
@@ -78,7 +76,8 @@ TEST_P(MonkeyTest, RandomUseLeavesTheProgramSound) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
-class MonkeyReplayTest : public MonkeyTest {};
+// Tests of the monkey itself: it finds faults, and a seed replays exactly.
+class MonkeySelfTest : public MonkeyTest {};
 
 // A stand-in lesson behind a menu item, with a fault that only a few steps of
 // play reach: the monkey must find its way there and report it.
@@ -100,7 +99,7 @@ void PlantLesson(std::function<void()> step, std::function<void()> click,
   SetScreenRoutes(kPickDoorScreen, routes);
 }
 
-TEST_F(MonkeyReplayTest, FindsFaultsThatTakeSeveralStepsToReach) {
+TEST_F(MonkeySelfTest, FindsFaultsThatTakeSeveralStepsToReach) {
   struct Planted {
     const char* what;
     std::function<void()> plant;
@@ -123,8 +122,12 @@ TEST_F(MonkeyReplayTest, FindsFaultsThatTakeSeveralStepsToReach) {
        "left their bounds"},
       {"a button moved off the window",
        [] {
-         PlantLesson([] { MainWindow().ColorButton(2).SetVisible(++gMoves > 2); }, [] {}, {});
-         MainWindow().ColorButton(2).SetLeft(600);
+         PlantLesson(
+             [] {
+               MainWindow().ColorButton(2).SetLeft(600);
+               MainWindow().ColorButton(2).SetVisible(++gMoves > 2);
+             },
+             [] {}, {});
        },
        "ColorButton(2) is shown outside the window"},
       {"a screen number no screen has", [] { PlantLesson([] { gResult = 4; }, [] {}, {}); },
@@ -137,7 +140,7 @@ TEST_F(MonkeyReplayTest, FindsFaultsThatTakeSeveralStepsToReach) {
   }
 }
 
-TEST_F(MonkeyReplayTest, ASeedReplaysTheSameRun) {
+TEST_F(MonkeySelfTest, ASeedReplaysTheSameRun) {
   std::vector<std::string> first;
   std::vector<std::string> second;
   ASSERT_EQ(Run(11, 1500, &first), "");
