@@ -8,18 +8,8 @@
 // What holds on every screen stays in the events themselves (events.cpp): the
 // closing repaint of ColorButton and the full repaint of a scroll-bar change.
 //
-// A lesson plugs in from its own <lesson>_routes.cpp, for example:
-//
-//   void RegisterPickADoor() {
-//     SetMenuHandler("UncertaintyPickaDoor", UncertaintyPickaDoor_Action);
-//     ScreenRoutes routes;
-//     routes.paint = paintDoors;
-//     routes.click = [](Integer x, Integer y) { /* the door picks */ };
-//     routes.steps = {{"Play", [] { gWindow = 2; doorPlay(); }},
-//                     {"Analysis", [] { /* the report page */ }},
-//                     {"Another", OpenDoor}};
-//     SetScreenRoutes(kPickDoorScreen, std::move(routes));
-//   }
+// A lesson plugs in from its own <lesson>_routes.cpp (lessons/lessons.h tells
+// how; lessons/games/pick_a_door_routes.cpp is one).
 #pragma once
 
 #include <functional>
