@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/menu_bar.h"
 #include "bench_support.h"
 #include "charts/graphs.h"
 #include "platform/application.h"
@@ -68,9 +69,58 @@ void ShowCoinFlipCharts() {
   }
 }
 
+// Leaves the splash if it still shows, then chooses a menu item as a user would.
+void ChooseItem(const char* item) {
+  if (gResult == kSplashScreen) MainWindow().closeSplash();
+  MenuBar1().Choose(item);
+}
+
+void ClickAt(Integer x, Integer y) {
+  MainWindow().Event_MouseDown(x, y);
+}
+
+// Pick a Door in its third game, a door opened.
+void ShowPickADoorGame() {
+  ChooseItem("UncertaintyPickaDoor");
+  for (int game = 1; game <= 3; ++game) {
+    MainWindow().PlayButton().Press();
+    ClickAt(gXpixel + 25, 200);
+    if (game < 3) ClickAt(gXpixel + 25, 200);
+  }
+}
+
+// The Pick a Door analysis page after ten games.
+void ShowReportPage() {
+  ChooseItem("UncertaintyPickaDoor");
+  for (int game = 1; game <= 10; ++game) {
+    MainWindow().PlayButton().Press();
+    ClickAt(gXpixel + 25, 200);
+    ClickAt(gXpixel + 25, 200);
+  }
+  MainWindow().PlayButton().Press();
+}
+
+// Correlation with a dozen points.
+void ShowCorrelation() {
+  ChooseItem("InferenceCorrelation");
+  for (Integer i = 0; i < 12; ++i)
+    ClickAt(140 + 30 * i, 90 + (i * 37) % 150);
+}
+
 const BenchScreen kScreens[] = {
     {"splash", ShowSplash},
-    {"home", [] { gResult = kHomeScreen; }},
+    {"home", [] { MainWindow().closeSplash(); }},
+    {"about", [] { ChooseItem("AppleAboutQuillomat"); }},
+    {"mean", [] { ChooseItem("DescribingMean"); }},
+    {"help_standard_deviation",
+     [] {
+       ChooseItem("DescribingStandardDev");
+       ChooseItem("HelpwithWindow");
+     }},
+    {"boxplots", [] { ChooseItem("DescribingBoxplots"); }},
+    {"correlation", ShowCorrelation},
+    {"pick_a_door", ShowPickADoorGame},
+    {"report_page", ShowReportPage},
 };
 
 void Paint(benchmark::State& state, const std::function<void(platform::Graphics&)>& paint) {
