@@ -213,7 +213,9 @@ Timer::Timer() : timer_(std::make_unique<QTimer>()) {
 
 Timer::~Timer() = default;
 
-void SetManualTimers(bool manual) { gManualTimers = manual; }
+void SetManualTimers(bool manual) {
+  gManualTimers = manual;
+}
 
 void Timer::SetMode(Integer mode) {
   mode_ = mode;

@@ -50,7 +50,9 @@ void LessonWindow::HistogramButton_Action() {
     routes->histogramButton(HistogramButton().Caption());
 }
 
-void LessonWindow::ResultsScrollBar_ValueChanged() { Refresh(); }
+void LessonWindow::ResultsScrollBar_ValueChanged() {
+  Refresh();
+}
 
 void LessonWindow::ColorButton_Action(Integer index) {
   const ScreenRoutes* routes = ScreenRoutesFor(gResult);

@@ -20,7 +20,9 @@ std::vector<std::pair<String, std::function<bool()>>>& MenuHandlers() {
 
 }  // namespace
 
-void SetScreenRoutes(Integer screen, ScreenRoutes routes) { Routes()[screen] = std::move(routes); }
+void SetScreenRoutes(Integer screen, ScreenRoutes routes) {
+  Routes()[screen] = std::move(routes);
+}
 
 const ScreenRoutes* ScreenRoutesFor(Integer screen) {
   auto found = Routes().find(screen);

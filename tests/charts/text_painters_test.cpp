@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "support/recording_graphics.h"
 #include "support/lesson_state_test.h"
+#include "support/recording_graphics.h"
 
 namespace quillomat {
 namespace {

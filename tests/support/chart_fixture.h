@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "support/recording_graphics.h"
 #include "support/lesson_state_test.h"
+#include "support/recording_graphics.h"
 
 namespace quillomat::testing {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
-#include "support/program_fixture.h"
 #include "support/lesson_state_test.h"
+#include "support/program_fixture.h"
 
 namespace quillomat {
 namespace {
