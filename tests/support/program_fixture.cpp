@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/menu_bar.h"
+#include "platform/controls.h"
 #include "platform/qt_graphics.h"
 #include "platform/types.h"
 
@@ -16,12 +17,15 @@ namespace quillomat::testing {
 void ProgramTest::SetUp() {
   platform::ResetBoundsViolations();
   platform::SetClockSource(&clock_);
+  // The timer ticks only when a test fires it, so every run is the same.
+  platform::SetManualTimers(true);
 }
 
 void ProgramTest::TearDown() {
   StopProgram();
   platform::SetClockSource(nullptr);
   platform::SetRandomSource(nullptr);
+  platform::SetManualTimers(false);
   EXPECT_EQ(platform::BoundsViolations(), 0) << "an array index left its bounds";
 }
 
