@@ -29,7 +29,7 @@ void doorAnalysisStep() {
 Integer doorHit(Integer x, Integer y) {
   for (Integer door = 1; door <= 3; ++door) {
     const Integer left = gXpixel + kDoorPitch * (door - 1);
-    // Strictly inside: a click on the door's left or right edge, or on its top row, misses.
+    // Every comparison is strict: x gXpixel and gXpixel + 50, y 151 and 251 miss door 1.
     const bool inside = left < x && x < left + kDoorWidth && 151 < y && y < 251;
     if (inside && door != gN) return door;
   }

@@ -16,8 +16,8 @@ constexpr Integer kActualRowY = 62;
 constexpr Integer kNetRowY = 82;
 
 // 3-Card Monte colour codes.
-constexpr Integer kRed = 6;
-constexpr Integer kGreen = 2;
+constexpr Integer kRedCode = 6;
+constexpr Integer kGreenCode = 2;
 
 // Column i (1 to 10) spans x 43i + 37 to 43i + 79; its texts are centred in it.
 void printInColumn(platform::Graphics& g, const String& text, Integer column, Integer y) {
@@ -43,8 +43,8 @@ void printGame(platform::Graphics& g, Integer game, const String& choice, const 
 }
 
 String colourWord(Integer code) {
-  if (code == kRed) return "red";
-  if (code == kGreen) return "green";
+  if (code == kRedCode) return "red";
+  if (code == kGreenCode) return "green";
   return "";
 }
 

@@ -4,10 +4,12 @@
 
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
+#include "screens/help_about.h"
 #include "support/lesson_state_test.h"
 #include "support/program_fixture.h"
 
@@ -53,7 +55,7 @@ struct HitCase {
   Integer x, y, openedDoor, door;
 };
 
-class DoorHit : public ::testing::TestWithParam<HitCase> {};
+class DoorHit : public testing::LessonStateTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(DoorHit, StrictlyInsideAClosedDoor) {
   const HitCase c = GetParam();
@@ -379,6 +381,102 @@ TEST_F(PickADoorTest, OnTheOpenedScreenTheOpenedDoorTakesNoClickAndThePickCanSta
   EXPECT_EQ(Window().PlayButton().Caption(), "Play");
 }
 
+TEST_F(PickADoorTest, EachStepShowsTheNextScreenWithOneFullRepaint) {
+  const std::vector<platform::Rect> full = {Window().ContentRect()};
+  // caption nullptr: PlayButton hidden.
+  auto step = [&](const char* name, const std::function<void()>& act, Integer window, Integer type,
+                  const char* caption) {
+    SCOPED_TRACE(name);
+    Window().ClearRepaintRequests();
+    act();
+    EXPECT_EQ(Window().RepaintRequests(), full);
+    EXPECT_EQ(gWindow, window);
+    EXPECT_EQ(gType, type);
+    EXPECT_EQ(Window().PlayButton().Visible(), caption != nullptr);
+    if (caption != nullptr) {
+      EXPECT_EQ(Window().PlayButton().Caption(), caption);
+    }
+  };
+
+  step(
+      "Play", [&] { PressPlay(); }, 2, 1, nullptr);
+  EXPECT_EQ(gMoves, 1);
+  EXPECT_EQ(gN, 0);
+  step(
+      "first pick", [&] { ClickDoor(1); }, 3, 2, nullptr);
+  step(
+      "final pick", [&] { ClickDoor(OtherClosedDoor()); }, 4, 0, "Play");
+  for (Integer game = 2; game <= 9; ++game) {
+    PressPlay();
+    ClickDoor(1);
+    ClickDoor(1);
+  }
+  step(
+      "Play of the last game", [&] { PressPlay(); }, 2, 1, nullptr);
+  EXPECT_EQ(gMoves, 10);
+  EXPECT_EQ(gN, 0) << "the door opened in game 9 is forgotten";
+  step(
+      "first pick of the last game", [&] { ClickDoor(2); }, 3, 2, nullptr);
+  step(
+      "final pick of the last game", [&] { ClickDoor(2); }, 4, 0, "Analysis");
+
+  const Snapshot lastGame = State();
+  step(
+      "Analysis", [&] { PressPlay(); }, 5, 0, "Another");
+  Snapshot expected = lastGame;
+  expected.window = 5;
+  EXPECT_EQ(State(), expected) << "the analysis leaves the match as it was";
+  EXPECT_FALSE(Window().HistogramButton().Visible());
+
+  step(
+      "Another", [&] { PressPlay(); }, 1, 0, "Play");
+}
+
+TEST_F(PickADoorTest, ACaptionWithoutAStepDoesNothing) {
+  Window().PlayButton().SetCaption("Okay");
+  const Snapshot before = State();
+  Window().ClearRepaintRequests();
+  PressPlay();
+  EXPECT_EQ(State(), before);
+  EXPECT_TRUE(Window().RepaintRequests().empty());
+  EXPECT_EQ(Window().PlayButton().Caption(), "Okay");
+}
+
+TEST_F(PickADoorTest, HelpInterruptsAGameAndGivesItBackUnchanged) {
+  // Once while a door is open, once on the outcome of the last game.
+  auto helpAndBack = [&] {
+    const Snapshot before = State();
+    const bool playShown = Window().PlayButton().Visible();
+    const String caption = Window().PlayButton().Caption();
+    ASSERT_TRUE(Choose("HelpwithWindow"));
+    ASSERT_EQ(gResult, kHelpScreen);
+    ClickDoor(1);  // the help screen takes no door clicks
+    restoreWindow();
+    EXPECT_EQ(gResult, kPickDoorScreen);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(Window().Title(), "Pick a Door");
+    EXPECT_EQ(Window().PlayButton().Visible(), playShown);
+    EXPECT_EQ(Window().PlayButton().Caption(), caption);
+  };
+
+  PressPlay();
+  ClickDoor(1);
+  ASSERT_EQ(gWindow, 3);
+  helpAndBack();
+  ClickDoor(OtherClosedDoor());
+  EXPECT_EQ(gWindow, 4) << "the game goes on where it stopped";
+
+  for (Integer game = 2; game <= 10; ++game) {
+    PressPlay();
+    ClickDoor(1);
+    ClickDoor(1);
+  }
+  ASSERT_EQ(Window().PlayButton().Caption(), "Analysis");
+  helpAndBack();
+  PressPlay();
+  EXPECT_EQ(gWindow, 5);
+}
+
 TEST_F(PickADoorTest, StayingWinsExactlyTheGamesWhoseFirstPickWasThePrize) {
   EXPECT_EQ(gWin, 0);
   const Integer firstPickWins = PlayMatch(false);
@@ -466,6 +564,30 @@ TEST_F(PickADoorTest, RulesScreenHasTheGoalBannerAndClosedDoors) {
   EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 375, 150, 50, 100, kYellow));
   EXPECT_EQ(TextsAt(*log, 184), (std::vector<String>{"1", "2", "3"}));
   EXPECT_FALSE(log->Bold());
+}
+
+TEST_F(PickADoorTest, FirstPickScreenHasTheTallyStripThePromptAndClosedDoors) {
+  PressPlay();
+  auto log = Paint();
+  EXPECT_FALSE(Drew(*log, DrawOp::FillRect, 0, 0, 640, 34, kBlue)) << "no goal banner";
+  EXPECT_EQ(TextsAt(*log, 22).size(), 11u);
+  EXPECT_EQ(TextsAt(*log, 82), std::vector<String>{"Net profit:"});
+  ASSERT_EQ(TextsAt(*log, 122), std::vector<String>{"Click on the door you choose"});
+  // 28 characters of 7 pixels, centred between x 215 and 425.
+  EXPECT_EQ(log->FindString("Click on the door you choose")->x1, 222);
+  EXPECT_EQ(log->FindString("Click on the door you choose")->state.size, 12);
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 215, 150, 50, 100, kRed));
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 295, 150, 50, 100, kBlue));
+  EXPECT_TRUE(Drew(*log, DrawOp::FillRect, 375, 150, 50, 100, kYellow));
+  EXPECT_EQ(TextsAt(*log, 184), (std::vector<String>{"1", "2", "3"}));
+  for (Integer x0 : {215, 295, 375})
+    EXPECT_TRUE(Drew(*log, DrawOp::FillOval, x0 + 40, 203, 5, 5, kBlack))
+        << "knob of door at " << x0;
+  for (const testing::DrawCall& number : log->CallsOf(DrawOp::String)) {
+    if (number.y1 != 184) continue;
+    EXPECT_TRUE(number.state.bold) << number.text;
+    EXPECT_EQ(number.state.size, 18) << number.text;
+  }
 }
 
 TEST_F(PickADoorTest, DoorOpenedScreenNamesBothDoorsAndSwingsTheOpenedOneOpen) {
