@@ -94,12 +94,12 @@ Double tDistribution(Double t2, Double df) {
 
   // Hill's approximation: a normal deviate with the same tail.
   Double a = df - 0.5;
-  Double b = 48.0 * a * a;
+  Double b = 48.0 * (a * a);
   Double v = a * std::log(1.0 + t2 / df);
   Double z =
       std::sqrt(v) *
       (1.0 +
-       (v + 3.0 + (((-0.4 * v - 3.3) * v - 24.0) * v - 85.5) / (0.8 * v * v + 100.0 + b)) / b);
+       (v + 3.0 + (((-0.4 * v - 3.3) * v - 24.0) * v - 85.5) / (0.8 * (v * v) + 100.0 + b)) / b);
   return normalDistribution(z);
 }
 
@@ -160,8 +160,8 @@ Double chiSquareDistribution(Double x, Integer df) {
   // ln Gamma by Stirling's series at h = c + 2.
   Double h = c + 2.0;
   Double m = 1.0 / (h * h);
-  Double stirling =
-      (1.0 / (12.0 * h * h)) * (1.0 - m * (1.0 / 30.0 - m * (1.0 / 105.0 - 1.0 / (140.0 * h * h))));
+  Double stirling = (1.0 / (12.0 * (h * h))) *
+                    (1.0 - m * (1.0 / 30.0 - m * (1.0 / 105.0 - 1.0 / (140.0 * (h * h)))));
   Double e = std::exp(c * std::log(x / 2.0) - h * stirling - (h - 0.5) * std::log(h) + h - x / 2.0);
   return 1.0 - e * sum * (c + 1.0) / std::sqrt(kShortTwoPi);
 }

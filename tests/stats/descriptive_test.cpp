@@ -124,10 +124,23 @@ TEST_F(MeanMedianSDTest, FewerThanTwoValuesHaveNoSpread) {
 }
 
 TEST_F(MeanMedianSDTest, EqualValuesHaveZeroSpread) {
-  for (Integer value : {1, 3, 7, 33, 97}) {
-    Fill(std::vector<Integer>(37, value), {});
+  struct Case {
+    Integer value;
+    Integer count;
+  };
+  const Case cases[] = {
+      {1, 37},
+      {3, 37},
+      {7, 37},
+      {33, 37},
+      {97, 37},
+      // Large enough for the one-pass variance to round below zero.
+      {42445841, 5},
+  };
+  for (const Case& c : cases) {
+    Fill(std::vector<Integer>(static_cast<std::size_t>(c.count), c.value), {});
     MeanMedianSD();
-    SCOPED_TRACE(value);
+    SCOPED_TRACE(c.value);
     EXPECT_EQ(gSD, 0.0);
   }
 }

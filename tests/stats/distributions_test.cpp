@@ -72,6 +72,8 @@ TEST(BinomialTest, LowerTails) {
       {7, 10, 0.0, 1.0, true},
       {9, 10, 1.0, 0.0, true},
       {10, 10, 1.0, 1.0, true},
+      // A side never guessed asks for k = -1: the first term alone, p^-1 (1 - p)^(n + 1).
+      {-1, 20, 0.5, 9.5367431640625e-07, false},
   };
   for (const BinomialCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "k=" << c.k << " n=" << c.n << " p=" << c.p);

@@ -30,6 +30,11 @@ TEST(ValueTest, FewestDecimalsThatShowTheFirstSignificantDigit) {
       {9.5367431640625e-07, 3, "0.0000010"},  // 0.5^20
       {0.8238, 3, "0.824"},
       {2.675, 2, "2.68"},
+      {1234.4, 0, "1,234"},
+      {55.0, 2, "55.00"},
+      {125.0 / 3.0, 2, "41.67"},
+      {0.00129, 3, "0.001"},
+      {2.5, 2, "2.50"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << " places " << c.places);
