@@ -4,16 +4,11 @@
 
 #include "charts/axes.h"
 #include "charts/chart_frame.h"
+#include "charts/palette.h"
 
 namespace quillomat {
 
-using platform::RGB;
-
 namespace {
-
-constexpr platform::Color kDataBlue = RGB(23, 33, 204);
-constexpr platform::Color kOverlayRed = RGB(237, 23, 31);
-constexpr platform::Color kBlack = RGB(0, 0, 0);
 
 // The normal-curve overlay: drawn without axes.
 constexpr Integer kOverlaySlot = 3;
@@ -86,7 +81,7 @@ void DrawFittedLine(platform::Graphics& g, const ChartFrame& f, Integer slot) {
   Integer x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   endAt(gMinPlotX(slot), x1, y1);
   endAt(gMaxPlotX(slot), x2, y2);
-  g.SetForeColor(kOverlayRed);
+  g.SetForeColor(kRed);
   g.DrawLine(x1, y1, x2, y2);
   g.SetForeColor(kBlack);
 }
@@ -101,7 +96,7 @@ void drawGraph(platform::Graphics& g, Integer slot, Integer first, Integer last)
     g.SetForeColor(kBlack);
     return;
   }
-  g.SetForeColor(kDataBlue);
+  g.SetForeColor(kBlue);
 
   // Points exist from 0 to 1000.
   first = std::max<Integer>(first, 0);
@@ -124,7 +119,7 @@ void drawGraph(platform::Graphics& g, Integer slot, Integer first, Integer last)
           g.FillOval(px - 2, py - 2, 4, 4);
           break;
         case kPolylineChart:
-          if (gResult == kGaltonScreen) g.SetForeColor(kOverlayRed);
+          if (gResult == kGaltonScreen) g.SetForeColor(kRed);
           if (i > first) g.DrawLine(px, py, qx, qy);
           break;
         case kHistogramChart:
@@ -154,7 +149,7 @@ void drawGraph(platform::Graphics& g, Integer slot, Integer first, Integer last)
 
   if (gResult == kCoinFlipsScreen) {
     // The 50 % line of the percentage chart and the zero line of the difference chart.
-    g.SetForeColor(kOverlayRed);
+    g.SetForeColor(kRed);
     if (slot == 1 || slot == 2) {
       const Integer row = f.Row(slot == 1 ? 50.0 : 0.0);
       g.DrawLine(f.x0, row, f.right, row);
