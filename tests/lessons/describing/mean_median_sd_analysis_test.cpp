@@ -8,6 +8,7 @@
 
 #include "lessons/describing/mean_median_sd.h"
 #include "lessons/describing/mean_median_sd_support.h"
+#include "platform/random.h"
 #include "support/lesson_state_test.h"
 
 namespace quillomat::testing {
@@ -78,6 +79,95 @@ TEST_F(MeanMedianSDAnalysis, MedianTargetIsTheTwoNearestDistinctValuesAboveOrBel
   }
 }
 
+// The draw that makes value v of probDist(min, min + w, shape) for shapes 1 and 2.
+Double DrawFor(Integer v, Integer min, Integer w, Integer shape) {
+  const Double u = static_cast<Double>(v - min) / static_cast<Double>(w);
+  return shape == 2 ? u * u : u;
+}
+
+TEST_F(MeanMedianSDAnalysis, SetUpDrawsCountModeTargetInThatOrder) {
+  struct Draws {
+    Double order;  // made for the mean only
+    Double min, max, shape;
+    std::vector<Integer> values;  // the numbers these draws give, in the order drawn
+    Double mode;
+    std::vector<Double> target;  // side, then (mean and SD) the distance
+  };
+  struct Drawn {
+    Integer orderData, minVal, maxVal, shape, mode;
+    Double target1, target2;
+    Integer least;
+  };
+  struct Case {
+    const char* name;
+    Integer statistic;
+    Draws draws;
+    Drawn drawn;
+  };
+  const std::vector<Integer> shuffled = {7, 3, 10, 1, 5, 9, 2, 8, 4, 6};
+  const std::vector<Integer> fives(10, 5);
+  const Case cases[] = {
+      {"mean in drawn order, delete, one above",
+       1,
+       {0.0, 0.0, 0.0, 0.0, shuffled, 0.5, {0.0, 0.0}},
+       {0, 0, 78, 1, kCh3Delete, 7, 8, 3}},
+      {"mean sorted, rising shape, change, two below",
+       1,
+       {0.5, 0.0, 0.0, 0.2, shuffled, 0.9, {0.5, 0.2}},
+       {1, 0, 78, 2, kCh3Change, 3, 4, 2}},
+      {"median below, change",
+       2,
+       {0.0, 0.95, 0.95, 0.0, {17, 11, 20, 14, 12, 19, 13, 16, 18, 15}, 0.9, {0.5}},
+       {1, 10, 99, 1, kCh3Change, 13, 14, 2}},
+      {"median above with nothing above: rejected",
+       2,
+       {0.0, 0.0, 0.0, 0.0, fives, 0.0, {0.0}},
+       {1, 0, 78, 1, kCh3Add, 0, 0, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLessonState();
+    gType = c.statistic;
+    const Draws& in = c.draws;
+    const Drawn& out = c.drawn;
+    std::vector<Double> draws = {0.0};  // ten numbers
+    if (c.statistic == 1) draws.push_back(in.order);
+    draws.insert(draws.end(), {in.min, in.max, in.shape});
+    for (Integer v : in.values)
+      draws.push_back(DrawFor(v, out.minVal, out.maxVal - out.minVal, out.shape));
+    draws.push_back(in.mode);
+    draws.insert(draws.end(), in.target.begin(), in.target.end());
+    draws.push_back(0.75);  // never used
+    platform::ScriptedRandom random(draws);
+    platform::SetRandomSource(&random);
+    ch3Setup();
+    platform::SetRandomSource(nullptr);
+
+    EXPECT_EQ(random.Used(), draws.size() - 1);
+    EXPECT_EQ(gNumPop, 10);
+    EXPECT_EQ(gOrderData, out.orderData);
+    EXPECT_EQ(gMinVal, out.minVal);
+    EXPECT_EQ(gMaxVal, out.maxVal);
+    for (Integer i = 1; i <= 10; ++i) {
+      EXPECT_EQ(gPopulation(i), in.values[i - 1]) << "number " << i;
+      EXPECT_EQ(gSelected(i), 1);
+      // Sorted grids ascend cell by cell; the others keep the order drawn.
+      if (out.orderData == 0) {
+        EXPECT_EQ(gOrder(i), i);
+      } else if (i > 1) {
+        EXPECT_LE(gPopulation(gOrder(i - 1)), gPopulation(gOrder(i)));
+      }
+    }
+    EXPECT_EQ(gNum, 10);
+    EXPECT_EQ(gM, out.mode);
+    EXPECT_EQ(gK, out.least);
+    if (out.least <= 10) {
+      EXPECT_EQ(gTarget1, out.target1);
+      EXPECT_EQ(gTarget2, out.target2);
+    }
+  }
+}
+
 struct MinMovesCase {
   const char* name;
   Integer statistic;  // gType
@@ -126,6 +216,35 @@ TEST_F(MeanMedianSDAnalysis, LeastMovesOfEachStatisticAndMode) {
     // Only the working list changes; the exercise's numbers are only read.
     for (Integer k = 1; k <= gNumPop; ++k)
       EXPECT_EQ(gPopulation(k), c.values[k - 1]);
+  }
+}
+
+TEST_F(MeanMedianSDAnalysis, SpreadMovesBreakTiesAsStated) {
+  // 45..54 has mean 49.5, as far from 0 as from 99, and 49 and 50 lie equally
+  // near it: an addition writes 99, a change writes 0 over the first of the two.
+  struct Case {
+    const char* name;
+    Integer mode;
+    Double target1;
+    std::vector<Double> after;  // the working list after the one move, sorted
+  };
+  const Case cases[] = {
+      {"add", kCh3Add, 5, {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 99}},
+      {"change", kCh3Change, 5, {0, 45, 46, 47, 48, 50, 51, 52, 53, 54}},
+      {"delete", kCh3Delete, 3.1, {45, 46, 47, 48, 50, 51, 52, 53, 54}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gType = 3;
+    gM = c.mode;
+    gTarget1 = c.target1;
+    gTarget2 = c.target1 + 1;
+    LoadNumbers(Range(45, 54));
+    ASSERT_DOUBLE_EQ(gMean, 49.5);
+    Ch3minChanges();
+    EXPECT_EQ(gK, 1);
+    for (std::size_t i = 0; i < c.after.size(); ++i)
+      EXPECT_EQ(gDPVar(static_cast<Integer>(i) + 1), c.after[i]) << "position " << i + 1;
   }
 }
 

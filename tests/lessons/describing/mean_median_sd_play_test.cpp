@@ -9,6 +9,7 @@
 #include "lessons/describing/mean_median_sd_support.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "platform/random.h"
 #include "support/program_fixture.h"
 
 namespace quillomat::testing {
@@ -91,6 +92,54 @@ TEST_F(MeanMedianSDPlay, MenuItemsStartADrawThatTenMovesOrFewerSolve) {
       EXPECT_EQ(gChoice, 0);
     }
   }
+}
+
+TEST_F(MeanMedianSDPlay, DrawsAgainUntilTenMovesOrFewerSolveAndShowsOnlyTheAcceptedDraw) {
+  Start();
+  SkipSplash();
+  // Controls another lesson left shown are hidden by the exercise.
+  Window().HistogramButton().SetVisible(true);
+  Window().ResultsScrollBar().SetVisible(true);
+  Window().ColorButton(4).SetVisible(true);
+  Window().ChoiceButton(7).SetVisible(true);
+  Window().GroupBox1(2).SetVisible(true);
+  Window().PlayButton().SetLeft(470);
+  Window().PlayButton().SetWidth(80);
+
+  // Median draws of ten numbers, 0..78, uniform. The first, ten 5s in add mode
+  // with a target above, has no value above the median and is rejected; the
+  // second, 1..10 in change mode with a target below, needs two changes.
+  std::vector<Double> draws;
+  auto draw = [&draws](const std::vector<Integer>& values, Double mode, Double side) {
+    draws.insert(draws.end(), {0.0, 0.0, 0.0, 0.0});
+    for (Integer v : values)
+      draws.push_back(static_cast<Double>(v) / 78.0);
+    draws.insert(draws.end(), {mode, side});
+  };
+  draw(std::vector<Integer>(10, 5), 0.0, 0.0);
+  draw({7, 3, 10, 1, 5, 9, 2, 8, 4, 6}, 0.9, 0.5);
+  platform::ScriptedRandom random(draws);
+  platform::SetRandomSource(&random);
+  ASSERT_TRUE(Choose("DescribingMedian"));
+
+  EXPECT_EQ(random.Used(), draws.size());
+  EXPECT_EQ(gK, 2);
+  EXPECT_EQ(gM, kCh3Change);
+  EXPECT_EQ(gTarget1, 3);
+  EXPECT_EQ(gTarget2, 4);
+  EXPECT_EQ(gName, "5.50");
+  EXPECT_EQ(Window().Title(), "Median");
+  EXPECT_EQ(Window().PlayButton().Caption(), "Change");
+  EXPECT_FALSE(Window().PlayButton().Visible());
+  EXPECT_EQ(Window().PlayButton().Left(), 570);
+  EXPECT_EQ(Window().PlayButton().Width(), 60);
+  EXPECT_FALSE(Window().addBox().Visible());
+  EXPECT_FALSE(Window().HistogramButton().Visible());
+  EXPECT_FALSE(Window().ResultsScrollBar().Visible());
+  EXPECT_FALSE(Window().ColorButton(4).Visible());
+  EXPECT_FALSE(Window().ChoiceButton(7).Visible());
+  EXPECT_FALSE(Window().GroupBox1(2).Visible());
+  EXPECT_EQ(gXpixel, 80);
 }
 
 TEST_F(MeanMedianSDPlay, AnotherMenuItemDiscardsTheExerciseInProgress) {
@@ -288,6 +337,7 @@ TEST_F(MeanMedianSDPlay, ChangingWritesTheEntryIntoTheChosenCell) {
   EXPECT_TRUE(RepaintRequested({110, 100, 32, 17}));
 
   Enter("77");
+  SaveToGallery("mean_median_sd_change_chosen");
   Press();
   EXPECT_EQ(gPopulation(gOrder(5)), 77);
   EXPECT_EQ(gSelected(5), 1);
@@ -321,6 +371,50 @@ TEST_F(MeanMedianSDPlay, ReachingTheTargetEndsTheExercise) {
   EXPECT_EQ(gMoves, 0);
   EXPECT_EQ(gWin, 0);
   EXPECT_NE(Window().PlayButton().Caption(), "Another");
+}
+
+TEST_F(MeanMedianSDPlay, TargetTestUsesTheUnroundedStatisticWithBothEndsIncluded) {
+  std::vector<Integer> spread(8, 50);
+  spread.insert(spread.end(), {41, 45});
+  struct Case {
+    const char* name;
+    Integer statistic;
+    std::vector<Integer> values;
+    const char* entry;
+    Double target1, target2;
+    Integer win;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"mean on the lower end", 1, std::vector<Integer>(9, 50), "95", 54.5, 56, 1, "54.50"},
+      {"mean on the upper end", 1, std::vector<Integer>(9, 50), "5", 40, 45.5, 1, "45.50"},
+      {"spread shown as 5.00 but short of 5", 3, spread, "62", 5, 6, 0, "5.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin(c.statistic, kCh3Add, c.values, c.target1, c.target2);
+    Enter(c.entry);
+    Press();
+    EXPECT_EQ(gWin, c.win);
+    EXPECT_EQ(gName, c.shown);
+    EXPECT_EQ(Window().PlayButton().Caption(), c.win == 1 ? "Another" : "Add");
+  }
+}
+
+TEST_F(MeanMedianSDPlay, AMoveWithNoCellChosenCountsAndChangesNothing) {
+  for (Integer mode : {kCh3Delete, kCh3Change}) {
+    SCOPED_TRACE(mode);
+    Begin(1, mode, Range(1, 12), 90, 91);
+    const String before = gName;
+    ch3Move();  // the button is hidden, so only a direct call can do this
+    EXPECT_EQ(gMoves, 1);
+    EXPECT_EQ(gNum, 12);
+    EXPECT_DOUBLE_EQ(gMean, 6.5);
+    EXPECT_EQ(gLabel(1), before);
+    EXPECT_EQ(gName, before);
+    EXPECT_EQ(gWin, 0);
+    EXPECT_FALSE(Window().PlayButton().Visible());
+  }
 }
 
 TEST_F(MeanMedianSDPlay, DeletingEveryNumberRunsOutOfData) {

@@ -1,9 +1,12 @@
 // The exercise's screen: the grid's lines and the cells' states.
+#include <algorithm>
 #include <vector>
 
 #include "lessons/describing/mean_median_sd.h"
 #include "lessons/describing/mean_median_sd_support.h"
+#include "platform/math.h"
 #include "support/program_fixture.h"
+#include "support/recording_graphics.h"
 
 namespace quillomat::testing {
 namespace {
@@ -79,6 +82,79 @@ TEST_F(MeanMedianSDScreen, CellsShowTheirStateAndValue) {
   EXPECT_TRUE(ShowsText(image, 3));
   EXPECT_EQ(image.pixelColor(ch3CellLeft(3) + 2, ch3CellTop(3) + 2), kChosenTint);
   EXPECT_NE(image.pixelColor(ch3CellLeft(1) + 2, ch3CellTop(1) + 2), kChosenTint);
+}
+
+TEST_F(MeanMedianSDScreen, TextsAndCellsAtTheirPlaces) {
+  // Twenty values, 1..20, in delete mode: cell 2 deleted, cell 3 chosen.
+  Begin(kCh3Delete, Range(1, 20));
+  gSelected(2) = 0;
+  gSelected(3) = 2;
+  RecordingGraphics g(RecordingGraphics::FixedWidth(7));
+  paintCh3(g);
+
+  struct Place {
+    String text;
+    Integer x, y;
+  };
+  const String goal = "Your goal: delete numbers until the mean is between 90 and 91";
+  const Integer goalWidth = 7 * static_cast<Integer>(goal.size());
+  const Place places[] = {
+      // The goal is centred between x 10 and 630; the lines start at x 10.
+      {goal, platform::Round((640 - goalWidth) / 2.0), 22},
+      {"Current value: " + gName, 10, 52},
+      {"Minimum number of deletions needed: 1", 10, 72},
+      {"Select the number to be deleted by clicking on it:", 10, 92},
+      // Values are centred by their own width, on the baseline 13 below the cell's top.
+      {"1", 80 + 11, 113},
+      {"3", 140 + 11, 113},
+      {"16", 530 + 8, 113},
+      {"18", 110 + 8, 128},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.text);
+    const auto call = g.FindString(p.text);
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->x1, p.x);
+    EXPECT_EQ(call->y1, p.y);
+    EXPECT_EQ(call->state.color, platform::RGB(0, 0, 0));
+    EXPECT_EQ(call->state.size, 12);
+    EXPECT_EQ(call->state.font, gFont);
+  }
+  EXPECT_FALSE(g.FindString("2").has_value());
+
+  // The chosen cell is tinted after the grid lines, beneath its value.
+  const auto& calls = g.Calls();
+  auto indexOf = [&calls](auto pred) {
+    return std::find_if(calls.begin(), calls.end(), pred) - calls.begin();
+  };
+  // (The banner's fills come first, above the grid.)
+  const auto fill =
+      indexOf([](const DrawCall& c) { return c.op == DrawOp::FillRect && c.y1 >= 100; });
+  const auto value =
+      indexOf([](const DrawCall& c) { return c.op == DrawOp::String && c.text == "3"; });
+  ASSERT_LT(fill, static_cast<std::ptrdiff_t>(calls.size()));
+  const DrawCall& tint = calls[static_cast<std::size_t>(fill)];
+  EXPECT_EQ(std::vector<Integer>({tint.x1, tint.y1, tint.x2, tint.y2}),
+            std::vector<Integer>({140, 100, 30, 15}));
+  EXPECT_EQ(tint.state.color, platform::RGB(92, 135, 242));
+  EXPECT_EQ(g.CallsOf(DrawOp::FillRect).size(), 3u);
+  for (std::size_t i = static_cast<std::size_t>(fill); i < calls.size(); ++i)
+    EXPECT_NE(calls[i].op, DrawOp::Line);
+  EXPECT_LT(fill, value);
+
+  // Verticals k = 0..4 reach the partial second row; the bottom line ends at its last cell.
+  std::vector<std::vector<Integer>> lines;
+  for (const DrawCall& line : g.CallsOf(DrawOp::Line)) {
+    EXPECT_EQ(line.state.color, platform::RGB(23, 33, 204));
+    lines.push_back({line.x1, line.y1, line.x2, line.y2});
+  }
+  std::vector<std::vector<Integer>> grid;
+  for (Integer k = 0; k <= 16; ++k)
+    grid.push_back({80 + 30 * k, 100, 80 + 30 * k, k <= 4 ? 130 : 115});
+  grid.push_back({80, 100, 560, 100});
+  grid.push_back({80, 115, 560, 115});
+  grid.push_back({80, 130, 200, 130});
+  EXPECT_EQ(lines, grid);
 }
 
 }  // namespace
