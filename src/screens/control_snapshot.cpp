@@ -45,11 +45,16 @@ void SwitchToStandIn(Integer screen, const String& title) {
   platform::PushButton& okay = window.PlayButton();
   okay.SetLeft(window.Width() - 70);
   okay.SetWidth(60);
-  ForEachSavedControl(window,
-                      [](platform::Control& control, Integer) { control.SetVisible(false); });
   okay.SetVisible(true);
   okay.SetCaption("Okay");
+  ForEachSavedControl(window, [](platform::Control& control, Integer slot) {
+    if (slot != kPlayButtonSlot) control.SetVisible(false);
+  });
   window.Refresh();
+}
+
+void ShowIfSaved(platform::Control& control, Integer slot) {
+  if (gControlStatus(slot) == 1) control.SetVisible(true);
 }
 
 }  // namespace
@@ -72,15 +77,25 @@ bool AppleAboutQuillomat_Action() {
 }
 
 void restoreWindow() {
+  // Every control but PlayButton is still hidden from the switch, so showing
+  // the saved ones gives back exactly the set that was visible.
   LessonWindow& window = MainWindow();
   gResult = gPrevResult;
-  window.PlayButton().SetVisible(false);
-  ForEachSavedControl(window, [](platform::Control& control, Integer slot) {
-    if (gControlStatus(slot) == 1) control.SetVisible(true);
-  });
-  window.PlayButton().SetLeft(gControlStatus(kPlayLeftSlot));
-  window.PlayButton().SetWidth(gControlStatus(kPlayWidthSlot));
-  window.PlayButton().SetCaption(gControlMsg);
+  for (Integer i = 0; i <= 4; ++i)
+    ShowIfSaved(window.ColorButton(i), kColorButtonSlot + i);
+  for (Integer i = 0; i <= 7; ++i)
+    ShowIfSaved(window.ChoiceButton(i), kChoiceButtonSlot + i);
+  platform::PushButton& play = window.PlayButton();
+  play.SetVisible(false);
+  ShowIfSaved(play, kPlayButtonSlot);
+  ShowIfSaved(window.HistogramButton(), kHistogramButtonSlot);
+  ShowIfSaved(window.ResultsScrollBar(), kScrollBarSlot);
+  ShowIfSaved(window.addBox(), kAddBoxSlot);
+  play.SetLeft(gControlStatus(kPlayLeftSlot));
+  play.SetWidth(gControlStatus(kPlayWidthSlot));
+  for (Integer i = 0; i <= 2; ++i)
+    ShowIfSaved(window.GroupBox1(i), kGroupBoxSlot + i);
+  play.SetCaption(gControlMsg);
   window.SetTitle(gControlTitle);
   window.Refresh();
 }

@@ -68,9 +68,10 @@ HelpText SelectingSampleHelp() {
                           "click make up a random sample of the population."},
                          counter});
   if (gWindow == 2)
-    return MakeHelpText({{"This window explains differences between a random sample and a",
-                          "hand-picked 'representative' sample of the same population."},
-                         {"Click \"Another\" to try again with a different population."}});
+    return MakeHelpText(
+        {{"This window explains differences between a random sample and a",
+          "hand-picked 'representative' sample of the same population."},
+         {"Click \"Another\" to try again, with a different population to", "sample from."}});
   return HelpText{};
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct TenGameTexts {
   HelpText rules;
   HelpText firstPick;
-  HelpText halfRevealed;
+  HelpText revealed;  // a door opened, or half a card shown
   HelpParagraph outcome;
 };
 
@@ -22,7 +22,7 @@ HelpText TenGameHelp(const TenGameTexts& texts) {
     case 2:
       return texts.firstPick;
     case 3:
-      return texts.halfRevealed;
+      return texts.revealed;
     case 4:
       if (gMoves == gNumPop)
         return MakeHelpText(

@@ -67,7 +67,14 @@ ReportView VisibleReportLines(Integer lineCount, Integer scrollValue) {
 
 void paintResults(platform::Graphics& g) {
   LessonWindow& window = MainWindow();
+  // The page is drawn plain with one-pixel rules; the caller's boldness and pen
+  // are given back afterwards.
+  const bool bold = g.Bold();
+  const Integer penWidth = g.PenWidth();
+  const Integer penHeight = g.PenHeight();
   SetReportStyle(g);
+  g.SetPenWidth(1);
+  g.SetPenHeight(1);
   const ReportView view = VisibleReportLines(gNumEF1, window.ResultsScrollBar().Value());
   if (view.scrolls) {
     g.DrawLine(0, 0, window.Width(), 0);
@@ -75,6 +82,9 @@ void paintResults(platform::Graphics& g) {
   }
   for (Integer line = view.first; line <= view.last; ++line)
     DrawLineInSlot(g, line, line - view.first + 1);
+  g.SetBold(bold);
+  g.SetPenWidth(penWidth);
+  g.SetPenHeight(penHeight);
 }
 
 }  // namespace quillomat

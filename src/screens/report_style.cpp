@@ -9,8 +9,6 @@ void SetReportStyle(platform::Graphics& g) {
   g.SetTextSize(12);
   g.SetTextFont(gFont);
   g.SetBold(false);
-  g.SetPenWidth(1);
-  g.SetPenHeight(1);
 }
 
 }  // namespace quillomat

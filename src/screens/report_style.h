@@ -5,7 +5,7 @@
 
 namespace quillomat {
 
-// Black, plain body font at 12 pixels, one-pixel pen.
+// Black, plain body font at 12 pixels.
 void SetReportStyle(platform::Graphics& g);
 
 }  // namespace quillomat

@@ -5,6 +5,7 @@
 #include "platform/math.h"
 #include "platform/system.h"
 #include "support/program_fixture.h"
+#include "support/recording_graphics.h"
 
 namespace quillomat {
 namespace {
@@ -84,6 +85,69 @@ TEST_F(AboutScreenTest, NoLinkBeforeTheFirstPaintNorOnOtherScreens) {
   const Integer x = Window().gURLleft + 1;
   Window().PlayButton().Press();
   EXPECT_FALSE(ClickOpens(x, 99));  // back on the home screen
+}
+
+// Six pixels a character: a centred text of n characters starts at
+// Round((640 - 6n) / 2).
+TEST_F(AboutScreenTest, DrawsEachRowInItsFontAndPlace) {
+  using testing::DrawCall;
+  using testing::DrawOp;
+  ASSERT_TRUE(Choose("AppleAboutQuillomat"));
+  testing::RecordingGraphics g(testing::RecordingGraphics::FixedWidth(6));
+  Window().Event_Paint(g);
+  const std::vector<DrawCall> strings = g.CallsOf(DrawOp::String);
+  ASSERT_GE(strings.size(), 11u);
+
+  auto centred = [](const DrawCall& call) {
+    return platform::Round((640.0 - 6.0 * static_cast<Double>(call.text.size())) / 2.0);
+  };
+  const platform::Color black = platform::RGB(0, 0, 0);
+  EXPECT_EQ(strings[0].text, "Quillomat");
+  EXPECT_EQ(strings[0].state.font, "Times");
+  EXPECT_EQ(strings[0].state.size, 36);
+  EXPECT_EQ(strings[0].state.color, platform::RGB(23, 33, 204));
+  EXPECT_EQ(std::tie(strings[0].x1, strings[0].y1), std::make_tuple(centred(strings[0]), 40));
+
+  EXPECT_EQ(strings[2].text, "The most recent version can be downloaded from");
+  EXPECT_EQ(strings[3].text, kDownloadAddress);
+  EXPECT_EQ(strings[4].text, "Please send suggestions and questions to");
+  struct Row {
+    bool isCentred;
+    Integer y;
+  } rows[] = {{true, 70},  {false, 90}, {true, 110}, {false, 130},
+              {true, 150}, {true, 170}, {true, 190}, {true, 210}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const DrawCall& call = strings[i + 1];
+    EXPECT_FALSE(call.text.empty());
+    EXPECT_EQ(call.x1, rows[i].isCentred ? centred(call) : 20) << call.text;
+    EXPECT_EQ(call.y1, rows[i].y) << call.text;
+    EXPECT_EQ(call.state.font, gFont);
+    EXPECT_EQ(call.state.size, 12);
+    EXPECT_EQ(call.state.color, black);
+  }
+
+  // The terms of use: one paragraph of the three fragments, from y 230 at x 20.
+  ASSERT_EQ(gNumMsgs, 3);
+  String terms;
+  for (Integer i = 1; i <= 3; ++i)
+    terms += gMsg(i) + " ";
+  String drawn;
+  for (std::size_t i = 9; i < strings.size(); ++i) {
+    EXPECT_EQ(strings[i].x1, 20);
+    EXPECT_EQ(strings[i].y1, 230 + 20 * static_cast<Integer>(i - 9));
+    EXPECT_LT(6 * static_cast<Integer>(strings[i].text.size() - 1), 600);
+    drawn += strings[i].text;
+  }
+  EXPECT_EQ(drawn, terms);
+
+  // Last, the underline: as wide as the address, 3 pixels below its baseline.
+  const DrawCall underline = g.Calls().back();
+  ASSERT_EQ(underline.op, DrawOp::Line);
+  EXPECT_EQ(std::tie(underline.x1, underline.y1, underline.x2, underline.y2),
+            std::make_tuple(strings[3].x1, 113, strings[3].x1 + 6 * 38, 113));
+  EXPECT_EQ(underline.state.color, black);
+  EXPECT_EQ(Window().gURLleft, underline.x1);
+  EXPECT_EQ(Window().gURLright, underline.x2);
 }
 
 TEST_F(AboutScreenTest, AboutToGallery) {
