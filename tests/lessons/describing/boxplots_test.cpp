@@ -8,6 +8,8 @@
 #include <numeric>
 
 #include "app/main_window.h"
+#include "lessons/describing/chart_slot.h"
+#include "platform/math.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 
@@ -224,6 +226,96 @@ TEST_F(BoxplotsTest, SmallestAndLargestExercises) {
   }
 }
 
+TEST_F(BoxplotsTest, SetUpTakesItsDrawsInOrder) {
+  // Population size 49, sample size 11, lowest bound Floor(11 * 0.5) = 5, highest
+  // 5 + 78 + Floor(12 * 0.999) = 94, shape 2 (rising).
+  std::vector<Double> draws = {0.0, 0.0, 0.5, 0.999, 0.25};
+  // The values: 5 + 89 * sqrt(u), rounded: 94, 5, then 47 times 68.
+  draws.push_back(0.999);
+  draws.push_back(0.0);
+  for (Integer k = 3; k <= 49; ++k)
+    draws.push_back(0.5);
+  // The target cells: 1, 1 again (refused, yet it takes a draw), 49, then 2 to 10.
+  const auto cellDraw = [](Integer cell) { return (static_cast<Double>(cell) - 0.5) / 49; };
+  for (Integer cell : {1, 1, 49, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+    draws.push_back(cellDraw(cell));
+
+  Start();
+  SkipSplash();
+  platform::ScriptedRandom scripted(draws);
+  platform::SetRandomSource(&scripted);
+  ASSERT_TRUE(Choose("DescribingBoxplots"));
+  platform::SetRandomSource(random_.get());
+
+  EXPECT_EQ(scripted.Used(), draws.size());
+  EXPECT_EQ(gNumPop, 49);
+  EXPECT_EQ(gNumSample, 11);
+  EXPECT_EQ(gPopulation(1), 5);
+  EXPECT_EQ(gPopulation(2), 68);
+  EXPECT_EQ(gPopulation(48), 68);
+  EXPECT_EQ(gPopulation(49), 94);
+  EXPECT_EQ(gMinVal, 5);
+  EXPECT_EQ(gMaxVal, 94);
+  // The x axis ends on tens around 5 to 94, with a minor tick between labels; the
+  // y range leaves room for the user's box above the target's.
+  const testing::ChartSlot chart = {10, 150, 630, 271, kBoxPlotChart, 0, 100, 10, 1, 0, 0, 4, 0, 0,
+                                    0,  "",  "",  ""};
+  EXPECT_EQ(testing::ChartSlotOf(1), chart);
+
+  // The target keeps the order in which its cells were drawn.
+  std::vector<Integer> target;
+  for (Integer i = 1; i <= 11; ++i)
+    target.push_back(gPopulation(100 + i));
+  const std::vector<Integer> drawn = {5, 94, 68, 68, 68, 68, 68, 68, 68, 68, 68};
+  EXPECT_EQ(target, drawn);
+  for (Integer k = 1; k <= 49; ++k)
+    EXPECT_EQ(gSelected(k), 0) << "cell " << k;
+  EXPECT_EQ(gNumSelected, 0);
+}
+
+TEST_F(BoxplotsTest, BoxesStandOnTheirRows) {
+  Open();
+  EXPECT_EQ(gDataSet, 1);
+  EXPECT_EQ(gFirstObs, 1);
+  EXPECT_EQ(gXaxis, 40);
+  EXPECT_EQ(gYaxis, 20);
+  EXPECT_EQ(Window().PlayButton().Left(), 570);
+  EXPECT_EQ(Window().PlayButton().Width(), 60);
+  EXPECT_EQ(Window().HistogramButton().Left(), 470);
+  EXPECT_EQ(Window().HistogramButton().Width(), 80);
+
+  // The boxes: the target on rows 1 to 3 inside the plot area, after "Okay" the
+  // user's on rows 4 to 6 above it (the y range stays 0 to 4), named at their middles.
+  UseExercise(64, Range(1, 11));
+  using Rows = std::vector<std::pair<Integer, Integer>>;
+  // The top and height of each box drawn.
+  const auto boxRows = [](const testing::RecordingGraphics& g) {
+    Rows rows;
+    for (const testing::DrawCall& rect : g.CallsOf(testing::DrawOp::Rect))
+      rows.emplace_back(rect.y1, rect.y2);
+    return rows;
+  };
+  testing::RecordingGraphics g(testing::RecordingGraphics::FixedWidth(7));
+  paintBoxPlots(g);
+  EXPECT_EQ(boxRows(g), (Rows{{190, 41}}));
+  EXPECT_FALSE(g.FindString("target").has_value());
+
+  ClickCells(Range(2, 12));
+  PressPlay();
+  EXPECT_EQ(gMaxPlotY(1), 4.0);
+  g.Clear();
+  paintBoxPlots(g);
+  EXPECT_EQ(boxRows(g), (Rows{{190, 41}, {129, 41}}));
+  const auto target = g.FindString("target");
+  const auto yours = g.FindString("yours");
+  ASSERT_TRUE(target.has_value());
+  ASSERT_TRUE(yours.has_value());
+  // Baselines 4 below the middle rows 2 and 5 of 20.25 pixels each above 251.
+  EXPECT_EQ(target->y1, 211 + 4);
+  EXPECT_EQ(yours->y1, 150 + 4);
+  EXPECT_EQ(target->x1, 50 - 5 - 6 * 7);  // right end 5 left of the plot area
+}
+
 TEST_F(BoxplotsTest, ClickBoundsOfTheGrid) {
   Open();
   UseExercise(49, Range(1, 11));
@@ -289,19 +381,30 @@ TEST_F(BoxplotsTest, OkayShowsOnlyWhileTheCountIsRight) {
 }
 
 TEST_F(BoxplotsTest, OkayRatesTheMatch) {
+  const String perfect = "PERFECT!  Your boxplot matches the target boxplot exactly.";
+  const String almost =
+      "CONGRATULATIONS!  Your boxplot matches the target boxplot almost perfectly.";
+  const String pretty = "Your boxplot is pretty close to the target boxplot. You can change your";
+  const String poor =
+      "Your boxplot doesn't match the target boxplot very well. You can change your";
   const std::vector<Integer> odd = {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21};
   const struct {
     std::vector<Integer> target;
     std::vector<Integer> picked;
+    Double distance;
+    String verdict;
     Integer window;
     const char* caption;
   } cases[] = {
-      {Range(1, 11), Range(1, 11), 2, "Another"},  // the same numbers
+      {Range(1, 11), Range(1, 11), 0, perfect, 2, "Another"},  // the same numbers
       // Other numbers with the same five-number summary.
-      {odd, {1, 2, 5, 8, 10, 11, 12, 14, 17, 20, 21}, 2, "Another"},
-      {Range(1, 11), Range(2, 12), 2, "Another"},                      // everything one higher
-      {Range(1, 11), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15}, 3, "Okay"},  // maximum 4 higher
-      {Range(1, 11), Range(3, 13), 3, "Okay"},                         // everything two higher
+      {odd, {1, 2, 5, 8, 10, 11, 12, 14, 17, 20, 21}, 0, perfect, 2, "Another"},
+      {Range(1, 11), Range(2, 12), 1, almost, 2, "Another"},  // everything one higher
+      // Only the maximum differs, by 4.
+      {Range(1, 11), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15}, 4, poor, 3, "Okay"},
+      {Range(1, 11), Range(3, 13), 2, pretty, 3, "Okay"},  // everything two higher
+      // An even count: quartiles halfway between two values.
+      {Range(1, 12), {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 1, almost, 2, "Another"},
   };
   for (const auto& c : cases) {
     Open();
@@ -315,11 +418,12 @@ TEST_F(BoxplotsTest, OkayRatesTheMatch) {
     EXPECT_EQ(gYToGraph(2, 1), 4.0);
     EXPECT_EQ(gBarName(1), "target");
     EXPECT_EQ(gBarName(2), "yours");
-    EXPECT_EQ(gName, VerdictFor(MatchDistance()).text);
+    EXPECT_EQ(MatchDistance(), c.distance);
+    EXPECT_EQ(gName, c.verdict);
     EXPECT_EQ(gWindow, c.window);
     EXPECT_EQ(Window().PlayButton().Caption(), c.caption);
-    for (Integer i = 1; i <= 11; ++i)
-      EXPECT_EQ(gPopulation(200 + i), c.picked[static_cast<std::size_t>(i - 1)]);
+    for (std::size_t i = 0; i < c.picked.size(); ++i)
+      EXPECT_EQ(gPopulation(201 + static_cast<Integer>(i)), c.picked[i]);
   }
 }
 
@@ -439,6 +543,77 @@ TEST_F(BoxplotsTest, GridOfFortyNineNumbersAndTheGoalWithItsCounter) {
   g.Clear();
   paintBoxPlots(g);
   EXPECT_TRUE(g.FindString(goal + "     Numbers: 3").has_value());
+}
+
+TEST_F(BoxplotsTest, EachScreenShowsItsText) {
+  const String instruction = "Select a number by clicking on it; unselect it by clicking again.";
+  const platform::Color blue = platform::RGB(23, 33, 204);
+  const auto hasBanner = [&](const testing::RecordingGraphics& g) {
+    for (const testing::DrawCall& fill : g.CallsOf(testing::DrawOp::FillRect))
+      if (fill.state.color == blue && fill.x1 == 0 && fill.y1 == 0 && fill.x2 == 640 &&
+          fill.y2 == 34)
+        return true;
+    return false;
+  };
+  Open();
+  UseExercise(64, Range(1, 11));
+  testing::RecordingGraphics g(testing::RecordingGraphics::FixedWidth(7));
+  // Picks the cells, then, when given the screen the picks lead to, presses "Okay";
+  // then paints the screen afresh.
+  const auto pickAndPaint = [&](const std::vector<Integer>& cells, Integer okayScreen) {
+    ClickCells(cells);
+    if (okayScreen > 0) {
+      PressPlay();
+      EXPECT_EQ(gWindow, okayScreen);
+    }
+    g.Clear();
+    paintBoxPlots(g);
+  };
+
+  // Screen 1: the goal in the banner, the instruction below it, picked cells filled.
+  pickAndPaint({18}, 0);
+  EXPECT_TRUE(hasBanner(g));
+  const auto line = g.FindString(instruction);
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(line->x1, 10);
+  EXPECT_EQ(line->y1, 50);
+  std::vector<std::vector<Integer>> filled;
+  for (const testing::DrawCall& fill : g.CallsOf(testing::DrawOp::FillRect))
+    if (fill.state.color == platform::RGB(92, 135, 242))
+      filled.push_back({fill.x1, fill.y1, fill.x2, fill.y2});
+  EXPECT_EQ(filled, (std::vector<std::vector<Integer>>{{111, 74, 29, 14}}));
+  ClickCells({18});
+
+  // Screen 3: no banner; the verdict, its continuation and the instruction with
+  // the counter form one paragraph from baseline 18, 16 pixels a line.
+  pickAndPaint(Range(3, 13), 3);
+  EXPECT_FALSE(hasBanner(g));
+  String paragraph;
+  Integer baseline = 18;
+  for (const testing::DrawCall& text : g.CallsOf(testing::DrawOp::String)) {
+    if (text.y1 >= 58) break;  // the grid
+    EXPECT_EQ(text.x1, 10);
+    EXPECT_EQ(text.y1, baseline);
+    baseline += 16;
+    paragraph += text.text;
+  }
+  EXPECT_EQ(paragraph,
+            "Your boxplot is pretty close to the target boxplot. You can change your numbers and "
+            "click Okay when ready, or try different data. " +
+                instruction + "          Numbers: 11 ");
+
+  // Screen 2: the verdict alone, centred in the banner.
+  for (Integer k : Range(3, 13))
+    gSelected(k) = 0;
+  gNumSelected = 0;
+  pickAndPaint(Range(1, 11), 2);
+  EXPECT_TRUE(hasBanner(g));
+  const std::vector<testing::DrawCall> texts = g.CallsOf(testing::DrawOp::String);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front().text, gName);
+  EXPECT_EQ(texts.front().y1, 21);
+  EXPECT_EQ(texts.front().x1, platform::Round((640 - 7.0 * static_cast<Double>(gName.size())) / 2));
+  EXPECT_FALSE(g.FindString(instruction).has_value());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/main_window.h"
+#include "lessons/describing/chart_slot.h"
 #include "stats/number_text.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
@@ -149,26 +150,90 @@ TEST_F(CorrelationTest, TheButtonShowsFromTheFifthPoint) {
   EXPECT_TRUE(Window().PlayButton().Visible());
 }
 
-TEST_F(CorrelationTest, AStraightRisingLineReachesTheTopInterval) {
+TEST_F(CorrelationTest, AStraightLineReachesTheIntervalAtTheEnd) {
+  // Both ends of the interval are included; points on a line give 1 or -1 (the
+  // rising one a rounding step above 1 before it is limited).
+  const struct {
+    std::vector<Double> draws;
+    int firstY, stepY;  // the clicks' rows
+    const char* shown;
+  } cases[] = {
+      {{0.95, 0.5, 0.0, 0.0}, 245, -13, "1.000"},  // 0.9 to 1.0
+      {{0.0, 0.1, 0.0, 0.0}, 81, 13, "-1.000"},    // -1.0 to -0.9
+  };
+  for (const auto& c : cases) {
+    Open(c.draws);
+    SCOPED_TRACE(c.shown);
+    for (int i = 0; i < 5; ++i)
+      Click(131 + 11 * i, c.firstY + c.stepY * i);
+    PressPlay();
+    EXPECT_EQ(gChoice, 2);
+    EXPECT_EQ(gType, 0);
+    EXPECT_EQ(gName, c.shown);
+    EXPECT_EQ(Window().PlayButton().Caption(), "Another");
+    EXPECT_TRUE(Window().PlayButton().Visible());
+
+    // Solved: further clicks add nothing.
+    Click(300, 200);
+    EXPECT_EQ(gLastObs, 5);
+
+    PressPlay();  // "Another"
+    EXPECT_EQ(gLastObs, 0);
+    EXPECT_EQ(gChoice, 0);
+    EXPECT_EQ(gType, 1);
+    EXPECT_EQ(Window().PlayButton().Caption(), "Correlation");
+    EXPECT_FALSE(Window().PlayButton().Visible());
+  }
+}
+
+TEST_F(CorrelationTest, ChartSlotOfTheScatterPlot) {
   OpenHighTarget();
-  for (int i = 0; i < 5; ++i)
-    Click(131 + 11 * i, 245 - 13 * i);
+  EXPECT_EQ(gDataSet, 1);
+  EXPECT_EQ(gFirstObs, 1);
+  EXPECT_EQ(gXaxis, 40);
+  EXPECT_EQ(gYaxis, 20);
+  // Dots on axes from 0 to 60 labelled every 20, without minor ticks or titles.
+  const testing::ChartSlot chart = {90, 60, 560, 266, kDotsChart, 0, 60, 3,  0,
+                                    0,  0,  60,  3,   0,          0, "", "", ""};
+  EXPECT_EQ(testing::ChartSlotOf(1), chart);
+}
+
+TEST_F(CorrelationTest, EachDotIsDrawnOnThePixelClicked) {
+  // Every pair of axis ranges, with clicks at the plot area's corners and inside.
+  const std::pair<int, int> clicks[] = {{131, 245}, {519, 81}, {131, 81}, {519, 245}, {333, 177}};
+  for (Double xDraw : {0.0, 0.5, 0.9}) {
+    for (Double yDraw : {0.0, 0.5, 0.9}) {
+      Open({0.5, 0.5, xDraw, yDraw});
+      for (const auto& [x, y] : clicks)
+        Click(x, y);
+      testing::RecordingGraphics g;
+      MainWindow().Event_Paint(g);
+      std::vector<std::pair<Integer, Integer>> dots;
+      for (const testing::DrawCall& dot : g.CallsOf(testing::DrawOp::FillOval)) {
+        EXPECT_EQ(dot.state.color, platform::RGB(23, 33, 204));
+        EXPECT_EQ(dot.x2, 4);
+        EXPECT_EQ(dot.y2, 4);
+        dots.emplace_back(dot.x1 + 2, dot.y1 + 2);
+      }
+      std::vector<std::pair<Integer, Integer>> expected;
+      for (const auto& [x, y] : clicks)
+        expected.emplace_back(x, y);
+      EXPECT_EQ(dots, expected) << "axes to " << gMaxPlotX(1) << " and " << gMaxPlotY(1);
+    }
+  }
+}
+
+TEST_F(CorrelationTest, TheMenuItemStartsAfreshDuringAnExercise) {
+  OpenHighTarget();
+  for (int i = 0; i < 6; ++i)
+    Click(150 + 20 * i, 100 + 15 * i);
   PressPlay();
-  EXPECT_EQ(gChoice, 2);
-  EXPECT_EQ(gType, 0);
-  EXPECT_EQ(gName, axisValue(1.0, 3));
-  EXPECT_EQ(Window().PlayButton().Caption(), "Another");
-  EXPECT_TRUE(Window().PlayButton().Visible());
-
-  // Solved: further clicks add nothing.
-  Click(300, 200);
-  EXPECT_EQ(gLastObs, 5);
-
-  PressPlay();  // "Another"
+  ASSERT_EQ(gChoice, 1);
+  ASSERT_TRUE(Window().PlayButton().Visible());
+  ASSERT_TRUE(Choose("InferenceCorrelation"));
   EXPECT_EQ(gLastObs, 0);
   EXPECT_EQ(gChoice, 0);
   EXPECT_EQ(gType, 1);
-  EXPECT_EQ(Window().PlayButton().Caption(), "Correlation");
   EXPECT_FALSE(Window().PlayButton().Visible());
 }
 
