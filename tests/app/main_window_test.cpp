@@ -65,6 +65,50 @@ TEST_F(ProgramTest, ContentKeepsItsSizeBelowTheMenuBar) {
   EXPECT_FALSE(MainWindow().TopLevelWidget()->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
+TEST_F(ProgramTest, ControlArrayIndexOutsideItsMembersIsCountedAndHarmless) {
+  Start();
+  LessonWindow& w = MainWindow();
+  struct Case {
+    const char* name;
+    platform::Control* got;
+    platform::Control* first;
+  };
+  const std::vector<Case> cases = {
+      {"GroupBox1(3)", &w.GroupBox1(3), &w.GroupBox1(0)},
+      {"GroupBox1(-1)", &w.GroupBox1(-1), &w.GroupBox1(0)},
+      {"ColorButton(5)", &w.ColorButton(5), &w.ColorButton(0)},
+      {"ChoiceButton(8)", &w.ChoiceButton(8), &w.ChoiceButton(0)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.got, c.first) << c.name;
+  EXPECT_EQ(platform::BoundsViolations(), 4);
+  platform::ResetBoundsViolations();
+}
+
+TEST_F(ProgramTest, AClickOnThePaintedScreenLeavesTheFocusInTheNumberField) {
+  Start();
+  SkipSplash();
+  std::vector<std::pair<Integer, Integer>> clicks;
+  ScreenRoutes routes;
+  routes.click = [&clicks](Integer x, Integer y) { clicks.emplace_back(x, y); };
+  SetScreenRoutes(kGaltonScreen, routes);
+  gResult = kGaltonScreen;
+
+  QWidget* frame = MainWindow().TopLevelWidget();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  platform::TextField& field = MainWindow().addBox();
+  field.SetVisible(true);
+  field.SetFocus();
+  ASSERT_TRUE(field.HasFocus());
+
+  QTest::mouseClick(MainWindow().ContentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+  EXPECT_EQ(clicks, (std::vector<std::pair<Integer, Integer>>{{300, 150}}));
+  EXPECT_TRUE(field.HasFocus());
+  QTest::keyClick(frame->focusWidget(), Qt::Key_4);
+  EXPECT_EQ(field.Text(), "4");
+}
+
 TEST_F(ProgramTest, NumberFieldTakesTwoCharacters) {
   Start();
   MainWindow().addBox().SetVisible(true);
