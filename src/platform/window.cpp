@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -140,6 +141,8 @@ class Window::Impl : public QWidget {
       QApplication::quit();
       return true;
     }
+    // The menu bar's own keyboard navigation (after Alt) keeps its keys.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
     if (IsModifierKey(key->key())) return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       // Return is taken at once, also from the number field: key-down, then the

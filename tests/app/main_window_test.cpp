@@ -229,5 +229,23 @@ TEST_F(ProgramTest, ScrollBarStaysWithinItsRange) {
   EXPECT_EQ(bar.Value(), 12);
 }
 
+TEST_F(ProgramTest, ScrollBarReportsADragOnceOnRelease) {
+  Start();
+  SkipSplash();
+  platform::ScrollBar& bar = MainWindow().ResultsScrollBar();
+  bar.SetVisible(true);
+  auto* qbar = static_cast<QScrollBar*>(bar.Widget());
+  MainWindow().ClearRepaintRequests();
+  qbar->setSliderDown(true);
+  for (int position : {3, 6, 9})
+    qbar->setSliderPosition(position);
+  EXPECT_TRUE(MainWindow().RepaintRequests().empty()) << "nothing while the thumb moves";
+  EXPECT_EQ(bar.Value(), 1);
+  qbar->setSliderDown(false);
+  EXPECT_EQ(bar.Value(), 9);
+  EXPECT_EQ(MainWindow().RepaintRequests(),
+            (std::vector<platform::Rect>{{0, 0, kWindowWidth, kWindowHeight}}));
+}
+
 }  // namespace
 }  // namespace quillomat
