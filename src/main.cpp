@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "app/application.h"
 #include "platform/application.h"
 

@@ -22,6 +22,18 @@ void Place(T& control, Integer left, Integer top, Integer width, Integer height)
   control.SetVisible(false);
 }
 
+// An index outside the array's members is counted like an array index outside
+// its bounds, and gives the first member.
+template <typename T, std::size_t N>
+T& Member(const std::array<T*, N>& members, Integer index) {
+  const Integer last = static_cast<Integer>(N) - 1;
+  if (index < 0 || index > last) {
+    platform::NoteBoundsViolation(index, last);
+    index = 0;
+  }
+  return *members[static_cast<std::size_t>(index)];
+}
+
 }  // namespace
 
 LessonWindow::LessonWindow() : platform::Window(kWindowWidth, kWindowHeight, kWindowBackground) {
@@ -95,15 +107,15 @@ void LessonWindow::Layout() {
 }
 
 platform::GroupBox& LessonWindow::GroupBox1(Integer index) {
-  return *groupBox1_[index >= 0 && index <= 2 ? index : 0];
+  return Member(groupBox1_, index);
 }
 
 platform::PushButton& LessonWindow::ColorButton(Integer index) {
-  return *colorButton_[index >= 0 && index <= 4 ? index : 0];
+  return Member(colorButton_, index);
 }
 
 platform::RadioButton& LessonWindow::ChoiceButton(Integer index) {
-  return *choiceButton_[index >= 0 && index <= 7 ? index : 0];
+  return Member(choiceButton_, index);
 }
 
 LessonWindow& MainWindow() {

@@ -18,8 +18,8 @@ class LessonWindow : public platform::Window {
  public:
   LessonWindow();
 
-  // Control accessors; the array accessors take 0..2, 0..4 and 0..7 and fall
-  // back to the first member for an index outside that range.
+  // Control accessors; the array accessors take 0..2, 0..4 and 0..7. An index
+  // outside that range is counted as a bounds violation and gives member 0.
   platform::GroupBox& GroupBox1(Integer index);
   platform::Timer& splashTimer() { return *splashTimer_; }
   platform::PushButton& PlayButton() { return *playButton_; }

@@ -9,7 +9,11 @@
 
 namespace platform {
 
-std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, bool pinScale) {
+void ApplicationDeleter::operator()(QApplication* application) const {
+  delete application;
+}
+
+ApplicationHandle CreateApplication(int& argc, char** argv, bool pinScale) {
   if (pinScale) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_SCALE_FACTOR", "1");
@@ -17,7 +21,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, bool pin
   }
   QApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  auto app = std::make_unique<QApplication>(argc, argv);
+  ApplicationHandle app(new QApplication(argc, argv));
   QApplication::setApplicationName("Quillomat");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QFont font(QString::fromStdString(ResolveFontFamily("arial")));

@@ -9,9 +9,15 @@ class QApplication;
 
 namespace platform {
 
+// Deletes the application object where Qt is known, so that its owners need no Qt.
+struct ApplicationDeleter {
+  void operator()(QApplication* application) const;
+};
+using ApplicationHandle = std::unique_ptr<QApplication, ApplicationDeleter>;
+
 // Creates the application object. `pinScale` keeps one logical pixel per device
 // pixel (the tests use it, so images have exact pixels).
-std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, bool pinScale = false);
+ApplicationHandle CreateApplication(int& argc, char** argv, bool pinScale = false);
 
 // Runs the event loop until the platform's quit command; returns the exit code.
 int RunEventLoop();

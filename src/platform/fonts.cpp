@@ -18,10 +18,8 @@ struct Alias {
 // Metric-compatible stand-ins for the fonts the screens were laid out with.
 const std::vector<Alias>& Aliases() {
   static const std::vector<Alias> aliases = {
-      {"arial", {"Arial", "Liberation Sans", "Arimo"}},
-      {"times", {"Times", "Times New Roman", "Liberation Serif", "Tinos"}},
-      {"geneva", {"Geneva"}},
-      {"palatino", {"Palatino", "Palatino Linotype"}},
+      {"arial", {"Liberation Sans", "Arimo"}},
+      {"times", {"Liberation Serif", "Tinos"}},
   };
   return aliases;
 }

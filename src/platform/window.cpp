@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -66,7 +67,9 @@ class Window::Impl : public QWidget {
     setFixedSize(width, height);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the painted screen leaves the keyboard focus where it was
+    // (in the number field, say); keys no control takes reach the frame.
+    setFocusPolicy(Qt::NoFocus);
     frame_->setCentralWidget(this);
     frame_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     buffer_.setDevicePixelRatio(dpr_);
@@ -110,6 +113,7 @@ class Window::Impl : public QWidget {
 
   QMainWindow* frame_;
   Graphics& Surface() { return surface_; }
+  QPoint ContentOffset();
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -137,6 +141,8 @@ class Window::Impl : public QWidget {
       QApplication::quit();
       return true;
     }
+    // The menu bar's own keyboard navigation (after Alt) keeps its keys.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
     if (IsModifierKey(key->key())) return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       // Return is taken at once, also from the number field: key-down, then the
@@ -190,20 +196,27 @@ void Window::SetTitle(const String& title) {
   impl_->frame_->setWindowTitle(QString::fromStdString(title));
 }
 
+// The frame holds the menu bar above the content, so the content's place on the
+// screen is the frame's place plus the content's offset inside it.
+QPoint Window::Impl::ContentOffset() {
+  frame_->layout()->activate();
+  return mapTo(frame_, QPoint(0, 0));
+}
+
 Integer Window::Left() const {
-  return impl_->frame_->geometry().x();
+  return impl_->frame_->geometry().x() + impl_->ContentOffset().x();
 }
 void Window::SetLeft(Integer x) {
   QRect g = impl_->frame_->geometry();
-  g.moveLeft(static_cast<int>(x));
+  g.moveLeft(static_cast<int>(x) - impl_->ContentOffset().x());
   impl_->frame_->setGeometry(g);
 }
 Integer Window::Top() const {
-  return impl_->frame_->geometry().y();
+  return impl_->frame_->geometry().y() + impl_->ContentOffset().y();
 }
 void Window::SetTop(Integer y) {
   QRect g = impl_->frame_->geometry();
-  g.moveTop(static_cast<int>(y));
+  g.moveTop(static_cast<int>(y) - impl_->ContentOffset().y());
   impl_->frame_->setGeometry(g);
 }
 

@@ -1,6 +1,8 @@
 // The menu bar: its menus and items, and which items can be chosen on each screen.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include "app/application.h"
 #include "app/menu_bar.h"
 #include "support/program_fixture.h"
@@ -13,19 +15,67 @@ using testing::ProgramTest;
 TEST_F(ProgramTest, MenusHoldTheirItemsInOrder) {
   Start();
   platform::MenuBar& bar = MenuBar1();
-  EXPECT_EQ(bar.MenuNames(), (std::vector<String>{"DescribingData", "Uncertainty",
-                                                  "StatisticalInference", "HelpMenu"}));
-  EXPECT_EQ(bar.MenuText("StatisticalInference"), "Statistical Inference");
-  EXPECT_EQ(bar.ItemNames("DescribingData"),
-            (std::vector<String>{"DescribingMean", "DescribingMedian", "DescribingStandardDev",
-                                 "DescribingBoxplots"}));
-  EXPECT_EQ(bar.ItemNames("HelpMenu"),
-            (std::vector<String>{"HelpwithWindow", "UntitledSeparator", "AppleAboutQuillomat"}));
-  EXPECT_EQ(bar.Item("UncertaintyCardMonte")->Text(), "3-Card Monte");
-  EXPECT_EQ(bar.Item("UncertaintyGaltonsApparatus")->Text(), "Galton's Apparatus");
-  EXPECT_EQ(bar.Item("AppleAboutQuillomat")->Text(), "About Quillomat ...");
+  struct Menu {
+    String name;
+    String text;
+    std::vector<std::pair<String, String>> items;  // name, text
+  };
+  const std::vector<Menu> menus = {
+      {"DescribingData",
+       "Describing Data",
+       {{"DescribingMean", "Mean"},
+        {"DescribingMedian", "Median"},
+        {"DescribingStandardDev", "Standard Deviation"},
+        {"DescribingBoxplots", "Boxplots"}}},
+      {"Uncertainty",
+       "Uncertainty",
+       {{"UncertaintySelectingaSample", "Selecting a Sample"},
+        {"UncertaintySampleMeans", "Sample Means"},
+        {"UncertaintyPickaDoor", "Pick a Door"},
+        {"UncertaintyCardMonte", "3-Card Monte"},
+        {"UncertaintyTankFight", "Tank Fight"},
+        {"UncertaintyCoinFlips", "Coin Flips"},
+        {"UncertaintyDiceRolls", "Dice Rolls"},
+        {"UncertaintyGaltonsApparatus", "Galton's Apparatus"}}},
+      {"StatisticalInference",
+       "Statistical Inference",
+       {{"InferenceBattingPractice", "Batting Practice"},
+        {"InferenceESPTest", "ESP Test"},
+        {"InferenceTechnicalAnalysis", "Technical Analysis"},
+        {"InferenceColors", "Colors"},
+        {"InferenceStroopEffect", "Stroop Effect"},
+        {"InferenceRoshambo", "Roshambo"},
+        {"InferenceEvasiveBalloons", "Evasive Balloons"},
+        {"InferenceCorrelation", "Correlation"}}},
+      {"HelpMenu",
+       "Help",
+       {{"HelpwithWindow", "Help with this Window"},
+        {"UntitledSeparator", "-"},
+        {"AppleAboutQuillomat", "About Quillomat ..."}}},
+  };
+  std::vector<String> menuNames;
+  for (const Menu& menu : menus) {
+    menuNames.push_back(menu.name);
+    EXPECT_EQ(bar.MenuText(menu.name), menu.text);
+    std::vector<String> itemNames;
+    for (const auto& [name, text] : menu.items) {
+      itemNames.push_back(name);
+      ASSERT_NE(bar.Item(name), nullptr) << name;
+      EXPECT_EQ(bar.Item(name)->Text(), text) << name;
+      EXPECT_TRUE(bar.Item(name)->Action()->shortcut().isEmpty()) << name;
+      EXPECT_TRUE(bar.Item(name)->Action()->isVisible()) << name;
+    }
+    EXPECT_EQ(bar.ItemNames(menu.name), itemNames) << menu.name;
+  }
+  EXPECT_EQ(bar.MenuNames(), menuNames);
   EXPECT_EQ(bar.Item("UntitledSeparator")->Role(), platform::MenuRole::Separator);
-  EXPECT_EQ(LessonItemNames().size(), 20u);
+  EXPECT_EQ(bar.Item("AppleAboutQuillomat")->Role(), platform::MenuRole::ApplicationMenu);
+
+  std::vector<String> lessons;
+  for (std::size_t m = 0; m < 3; ++m)
+    for (const auto& [name, text] : menus[m].items)
+      lessons.push_back(name);
+  EXPECT_EQ(LessonItemNames(), lessons);
   EXPECT_EQ(&MenuBar1(), &bar);
 }
 

@@ -1,10 +1,13 @@
 // Start-up: launch values, the body font, the random warm-up and window centring.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "app/application.h"
 #include "app/state.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
+#include "platform/system.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {
@@ -58,6 +61,17 @@ TEST(StartupTest, WindowIsCentredWithFloor) {
   EXPECT_EQ(CentredOrigin(900, 306), 297);
   EXPECT_EQ(CentredOrigin(901, 306), 297);
   EXPECT_EQ(CentredOrigin(300, 306), -3);
+}
+
+TEST_F(ProgramTest, WindowOpensWithItsContentCentredOnTheMainScreen) {
+  Start();
+  const platform::ScreenSize screen = platform::MainScreenSize();
+  // The menu bar lies above the content inside the frame; the content is centred.
+  const QPoint content = MainWindow().ContentWidget()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(content.x(), CentredOrigin(screen.width, kWindowWidth));
+  EXPECT_EQ(content.y(), CentredOrigin(screen.height, kWindowHeight));
+  EXPECT_EQ(MainWindow().Left(), content.x());
+  EXPECT_EQ(MainWindow().Top(), content.y());
 }
 
 class FontChoiceTest : public ProgramTest {

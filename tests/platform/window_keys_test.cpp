@@ -2,9 +2,12 @@
 // focus is, unless a control takes the key; Return presses the default button.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
+#include "platform/menu.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -70,6 +73,28 @@ TEST_F(WindowKeysTest, ReturnPressesNothingWhileTheDefaultButtonIsHidden) {
   QTest::keyClick(window.ContentWidget(), Qt::Key_Return);
   EXPECT_EQ(presses, 0);
   EXPECT_EQ(window.keys.size(), 1u) << "key-down still sees the key";
+}
+
+TEST_F(WindowKeysTest, ReturnOpensTheMenuChosenFromTheKeyboard) {
+  MenuBar bar;
+  bar.AddMenu("Lessons", "Lessons");
+  bar.AddItem("Lessons", "First", "First");
+  window.SetMenuBar(bar);
+  QWidget* frame = window.TopLevelWidget();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QMenuBar* menuBar = frame->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+
+  // Alt puts the menu bar into keyboard navigation; Return then opens its menu.
+  QTest::keyClick(frame, Qt::Key_Alt);
+  ASSERT_EQ(QApplication::focusWidget(), menuBar);
+  QTest::keyClick(menuBar, Qt::Key_Return);
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(window.keys.empty());
+  QWidget* popup = QApplication::activePopupWidget();
+  EXPECT_NE(popup, nullptr);
+  if (popup != nullptr) popup->close();
 }
 
 }  // namespace
