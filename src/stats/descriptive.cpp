@@ -77,13 +77,16 @@ void MeanMedianSD() {
   }
   Double count = static_cast<Double>(n);
   gMean = static_cast<Double>(total) / count;
-  if (n < 2) {
-    gSD = 0.0;  // one value has no spread, and n - 1 would divide by zero
-    return;
-  }
+  gSD = SampleSD(static_cast<Double>(total), static_cast<Double>(squares), n);
+}
+
+Double SampleSD(Double sum, Double squares, Integer n) {
+  if (n < 2) return 0.0;  // one value has no spread, and n - 1 would divide by zero
+  const Double count = static_cast<Double>(n);
+  const Double mean = sum / count;
   // One-pass variance, kept from going below zero by rounding before its root.
-  Double variance = (static_cast<Double>(squares) / count - gMean * gMean) * count / (count - 1.0);
-  gSD = std::sqrt(std::max(variance, 0.0));
+  const Double variance = (squares / count - mean * mean) * count / (count - 1.0);
+  return std::sqrt(std::max(variance, 0.0));
 }
 
 void NumOrder() {

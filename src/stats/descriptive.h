@@ -11,6 +11,10 @@ Integer probDist(Integer min, Integer max, Integer shape);
 // Count, median, mean and SD of gPopulation(gOrder(k)) for the k in 1..gNumPop
 // with gSelected(k) = 1, into gNum, gMedian, gMean, gSD.
 void MeanMedianSD();
+// The sample standard deviation from the sum and the sum of squares of n values
+// (n - 1 divisor): 0 for fewer than two values, and never the root of a
+// rounding error below zero.
+Double SampleSD(Double sum, Double squares, Integer n);
 // Reorders gOrder(1..gNumPop) so that gPopulation(gOrder(k)) ascends (stable).
 void NumOrder();
 

@@ -8,6 +8,7 @@
 #include "lessons/describing/mean_median_sd.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "stats/descriptive.h"
 
 namespace quillomat {
 
@@ -159,10 +160,8 @@ void ch3MeanMedianSD(Integer count) {
     sum += gDPVar(i);
     squares += gDPVar(i) * gDPVar(i);
   }
-  const Double n = static_cast<Double>(count);
-  gUserMean = sum / n;
-  // A single value has no sample standard deviation (its divisor would be 0).
-  gUserSD = count >= 2 ? std::sqrt((squares / n - gUserMean * gUserMean) * n / (n - 1)) : 0.0;
+  gUserMean = sum / static_cast<Double>(count);
+  gUserSD = SampleSD(sum, squares, count);
 }
 
 void Ch3minChanges() {
