@@ -17,5 +17,5 @@ if [ -n "$missing" ]; then
   echo "Installing:$missing"
   $SUDO apt-get update
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
