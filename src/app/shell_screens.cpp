@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_bar.h"
+#include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/clock.h"
 #include "platform/math.h"
@@ -9,7 +10,6 @@
 
 namespace quillomat {
 
-using platform::RGB;
 using platform::Round;
 
 namespace {
@@ -111,12 +111,12 @@ void splash() {
 
 void paintSplash(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
-  g.SetForeColor(RGB(23, 33, 204));
+  g.SetForeColor(kBlue);
   g.SetTextFont("Times");
   g.SetTextSize(36);
   printText(g, "Quillomat", 10, width - 10, 56, kAlignCentre);
 
-  g.SetForeColor(RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextSize(12);
   printText(g, "Copyright \xC2\xA9 2026 The Quillomat Developers. Free to use in any classroom.",
             10, width - 10, MainWindow().Height() - 24, kAlignCentre);
@@ -130,7 +130,7 @@ void paintSplash(platform::Graphics& g) {
 
   g.SetPenWidth(2);
   g.SetPenHeight(2);
-  g.SetForeColor(RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   if (gK == 0)
     g.DrawLine(gXpixel, kHandY, gXpixel + 10, kHandY);
   else
@@ -145,7 +145,7 @@ void paintSplash(platform::Graphics& g) {
 
 void paintHome(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
-  g.SetForeColor(RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextSize(12);
   g.SetTextFont(gFont);
   printText(g, "Use the Describing Data, Uncertainty, and Statistical Inference menus", 10,

@@ -1,6 +1,7 @@
 #include "charts/text_painters.h"
 
 #include "app/main_window.h"
+#include "charts/palette.h"
 #include "platform/math.h"
 
 namespace quillomat {
@@ -62,10 +63,17 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
 void paintGoal(platform::Graphics& g) {
   // The banner spans the window, whatever surface it is drawn on.
   const Integer width = MainWindow().Width();
-  g.SetForeColor(platform::RGB(23, 33, 204));
+  g.SetForeColor(kBlue);
   g.FillRect(0, 0, width, 34);
-  g.SetForeColor(platform::RGB(255, 255, 255));
+  g.SetForeColor(kWhite);
   g.FillRect(8, 8, width - 16, 18);
+}
+
+void SetBodyText(platform::Graphics& g) {
+  g.SetForeColor(kBlack);
+  g.SetTextFont(gFont);
+  g.SetTextSize(12);
+  g.SetBold(false);
 }
 
 void SetMessages(std::initializer_list<String> fragments) {

@@ -27,6 +27,9 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
 // the goal sentence; leaves the colour white.
 void paintGoal(platform::Graphics& g);
 
+// Black, plain body text in gFont at size 12.
+void SetBodyText(platform::Graphics& g);
+
 // Fills the InstructionText buffer with the given fragments.
 void SetMessages(std::initializer_list<String> fragments);
 

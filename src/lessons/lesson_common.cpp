@@ -4,13 +4,6 @@
 
 namespace quillomat {
 
-void SetBodyText(platform::Graphics& g) {
-  g.SetForeColor(kBlack);
-  g.SetTextFont(gFont);
-  g.SetTextSize(12);
-  g.SetBold(false);
-}
-
 void SetUpButton(platform::PushButton& button, Integer left, Integer width, const String& caption) {
   button.SetLeft(left);
   button.SetWidth(width);

@@ -1,16 +1,14 @@
-// What every lesson's set-up and screens share: the body text settings and the
-// controls a lesson places or hides.
+// What every lesson's set-up shares: the controls a lesson places or hides
+// (and, through the text painters, the body text settings).
 #pragma once
 
 #include "app/state.h"
 #include "charts/palette.h"
+#include "charts/text_painters.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 
 namespace quillomat {
-
-// Black, plain body text in gFont at size 12.
-void SetBodyText(platform::Graphics& g);
 
 // Places a push button of the bottom row, captioned and hidden.
 void SetUpButton(platform::PushButton& button, Integer left, Integer width, const String& caption);

@@ -16,6 +16,16 @@ const QFont& FontFor(const String& name, Integer pixels, bool bold);
 
 class QtGraphics : public Graphics {
  public:
+  // The surface's settings: colour, font, size, boldness and pen.
+  struct Settings {
+    Color color{0, 0, 0};
+    String font = "System";
+    Integer size = 12;
+    bool bold = false;
+    Integer penWidth = 1;
+    Integer penHeight = 1;
+  };
+
   // Draws with a painter that the caller has begun and keeps alive.
   explicit QtGraphics(QPainter* painter);
   // Draws straight into an image, one short-lived painter per operation; each
@@ -34,6 +44,7 @@ class QtGraphics : public Graphics {
   Integer PenWidth() const override { return state_.penWidth; }
   void SetPenHeight(Integer pixels) override { state_.penHeight = pixels; }
   Integer PenHeight() const override { return state_.penHeight; }
+  const Settings& CurrentSettings() const { return state_; }
 
   void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
   void DrawRect(Integer x, Integer y, Integer width, Integer height) override;
@@ -43,15 +54,6 @@ class QtGraphics : public Graphics {
   Double StringWidth(const String& text) override;
 
  private:
-  struct State {
-    Color color{0, 0, 0};
-    String font = "System";
-    Integer size = 12;
-    bool bold = false;
-    Integer penWidth = 1;
-    Integer penHeight = 1;
-  };
-
   template <typename Draw>
   void Paint(const QRect& bounds, Draw draw);
   const QFont& CurrentFont() const;
@@ -59,7 +61,7 @@ class QtGraphics : public Graphics {
   QPainter* painter_ = nullptr;
   QImage* image_ = nullptr;
   std::function<void(const QRect&)> damaged_;
-  State state_;
+  Settings state_;
 };
 
 }  // namespace platform

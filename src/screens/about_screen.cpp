@@ -1,6 +1,7 @@
 #include "screens/about_screen.h"
 
 #include "app/main_window.h"
+#include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/math.h"
 #include "platform/system.h"
@@ -10,7 +11,6 @@ namespace quillomat {
 
 namespace {
 
-constexpr platform::Color kTitleBlue = platform::RGB(23, 33, 204);
 constexpr Integer kLinkBaseline = 110;
 
 const char* const kVersionLine = "Version 1.0    Copyright \xC2\xA9 2026 The Quillomat Developers";
@@ -25,12 +25,12 @@ void paintAbout(platform::Graphics& g) {
   const Integer width = window.Width();
   g.SetBold(false);
 
-  g.SetForeColor(kTitleBlue);
+  g.SetForeColor(kBlue);
   g.SetTextFont("Times");
   g.SetTextSize(36);
   printText(g, "Quillomat", 10, width - 10, 40, kAlignCentre);
 
-  g.SetForeColor(platform::RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextFont(gFont);
   g.SetTextSize(12);
   printText(g, kVersionLine, 10, width - 10, 70, kAlignCentre);

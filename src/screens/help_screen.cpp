@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/math.h"
 #include "screens/help_about.h"
@@ -41,7 +42,7 @@ std::vector<WrappedLine> LayOutHelpText(const HelpText& text, Integer windowWidt
 void paintHelp(platform::Graphics& g) {
   LessonWindow& window = MainWindow();
   const HelpText text = ChooseHelpText();
-  g.SetForeColor(platform::RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextSize(12);
   g.SetTextFont(gFont);
   const TextMeasure measure = [&g](const String& s) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "charts/text_painters.h"
 #include "platform/math.h"
 #include "screens/report_layout.h"
-#include "screens/report_style.h"
 
 namespace quillomat {
 
@@ -96,7 +96,7 @@ void showResults() {
   if (!PageHoldsLines(last.lines)) last.entries = PageEntries();
 
   platform::Graphics& surface = MainWindow().Surface();
-  SetReportStyle(surface);
+  SetBodyText(surface);
   const TextMeasure measure = [&surface](const String& text) {
     return platform::Truncate(surface.StringWidth(text));
   };

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/fonts.h"
 #include "screens/report.h"
 #include "screens/report_layout.h"
-#include "screens/report_style.h"
 
 namespace quillomat {
 
@@ -42,7 +42,7 @@ void DrawLineInSlot(platform::Graphics& g, Integer line, Integer slot) {
   LessonWindow& window = MainWindow();
   const String& text = gMsg1(line);
   const Integer baseline = kLineSpacing * slot + 5;
-  g.SetForeColor(platform::RGB(0, 0, 0));
+  g.SetForeColor(kBlack);
   if (platform::SameText(text, "LINE")) {
     g.SetForeColor(kRuleBlue);
     const Integer right =
@@ -72,7 +72,7 @@ void paintResults(platform::Graphics& g) {
   const bool bold = g.Bold();
   const Integer penWidth = g.PenWidth();
   const Integer penHeight = g.PenHeight();
-  SetReportStyle(g);
+  SetBodyText(g);
   g.SetPenWidth(1);
   g.SetPenHeight(1);
   const ReportView view = VisibleReportLines(gNumEF1, window.ResultsScrollBar().Value());

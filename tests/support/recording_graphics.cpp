@@ -9,7 +9,7 @@ RecordingGraphics::RecordingGraphics(Measurer measurer)
     : QtGraphics(static_cast<QPainter*>(nullptr)), measurer_(std::move(measurer)) {}
 
 DrawState RecordingGraphics::State() const {
-  return DrawState{ForeColor(), TextFont(), TextSize(), Bold(), PenWidth(), PenHeight()};
+  return CurrentSettings();
 }
 
 RecordingGraphics::Measurer RecordingGraphics::FixedWidth(Double perCharacter) {

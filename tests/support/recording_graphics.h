@@ -21,14 +21,7 @@ using platform::Integer;
 using platform::String;
 
 // The surface's settings.
-struct DrawState {
-  Color color{0, 0, 0};
-  String font = "System";
-  Integer size = 12;
-  bool bold = false;
-  Integer penWidth = 1;
-  Integer penHeight = 1;
-};
+using DrawState = platform::QtGraphics::Settings;
 
 enum class DrawOp { Line, Rect, FillRect, FillOval, String };
 
