@@ -12,13 +12,13 @@
 #include <functional>
 
 #include "app/application.h"
-#include "app/main_window.h"
-#include "app/menu_bar.h"
 #include "bench_support.h"
 #include "charts/graphs.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/qt_graphics.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
 
 namespace quillomat {
 namespace {

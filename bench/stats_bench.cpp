@@ -2,10 +2,10 @@
 // lessons use.
 #include <benchmark/benchmark.h>
 
-#include "app/state.h"
 #include "charts/histogram.h"
 #include "charts/scaling.h"
 #include "platform/random.h"
+#include "state/state.h"
 #include "stats/descriptive.h"
 #include "stats/distributions.h"
 #include "stats/number_text.h"

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <functional>
 
-#include "app/main_window.h"
 #include "charts/graphs.h"
 #include "platform/qt_graphics.h"
+#include "shell/main_window.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {

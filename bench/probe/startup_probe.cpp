@@ -14,8 +14,8 @@
 #include <cstring>
 
 #include "app/application.h"
-#include "app/main_window.h"
 #include "platform/application.h"
+#include "shell/main_window.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "app/application.h"
 
-#include "app/main_window.h"
-#include "app/menu_bar.h"
-#include "app/shell_screens.h"
 #include "lessons/lessons.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
@@ -10,6 +7,9 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "screens/screens.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "shell/shell_screens.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

@@ -2,7 +2,7 @@
 // screen, and the menu-enabling event.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,8 +2,8 @@
 // axis labels or box names, and the title.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,7 +2,7 @@
 // onto pixels. Shared by drawGraph (the data) and DrawAxis (the axes).
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

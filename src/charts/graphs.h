@@ -1,8 +1,8 @@
 // Drawing a chart slot: its points by chart type, then its axes.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

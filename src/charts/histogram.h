@@ -1,7 +1,7 @@
 // Density histograms and the normal curve laid over a chart (slot 3).
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

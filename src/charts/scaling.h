@@ -1,7 +1,7 @@
 // Choosing a chart's axis ranges, tick intervals and label decimals from its data.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

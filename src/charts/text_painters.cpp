@@ -1,8 +1,8 @@
 #include "charts/text_painters.h"
 
-#include "app/main_window.h"
 #include "charts/palette.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -2,8 +2,8 @@
 // paragraph from the InstructionText buffer (gMsg, gNumMsgs), and the goal banner.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,6 +1,6 @@
 #include "lessons/lesson_common.h"
 
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -2,11 +2,11 @@
 // (and, through the text painters, the body text settings).
 #pragma once
 
-#include "app/state.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,11 +1,11 @@
 #include "screens/about_screen.h"
 
-#include "app/main_window.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/math.h"
 #include "platform/system.h"
 #include "screens/help_about.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

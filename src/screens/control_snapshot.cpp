@@ -2,8 +2,8 @@
 // two screens change (which controls show, PlayButton's place, width and
 // caption, the title), and restoreWindow puts it back.
 #include "screens/control_snapshot.h"
-#include "app/main_window.h"
 #include "screens/help_about.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

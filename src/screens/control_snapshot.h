@@ -1,7 +1,7 @@
 // The slots of gControlStatus, the ControlSnapshot that Help and About keep.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

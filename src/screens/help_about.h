@@ -2,8 +2,8 @@
 // controls, "Okay" restores them.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

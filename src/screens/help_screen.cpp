@@ -2,12 +2,12 @@
 // wrapped between x 50 and 50 pixels short of the right edge.
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/math.h"
 #include "screens/help_about.h"
 #include "screens/help_text.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charts/text_painters.h"
 #include "platform/math.h"
 #include "screens/report_layout.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -2,8 +2,8 @@
 // by ResultsScrollBar when it is longer than the window.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,12 +1,12 @@
 // Drawing the laid-out report page (paintResults).
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/fonts.h"
 #include "screens/report.h"
 #include "screens/report_layout.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

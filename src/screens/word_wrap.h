@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

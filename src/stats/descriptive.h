@@ -1,7 +1,7 @@
 // Descriptive statistics of the chosen values and random data shapes.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

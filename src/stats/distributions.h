@@ -1,7 +1,7 @@
 // Probability distributions for the lessons' tests.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,7 +1,7 @@
 // Numbers as the lessons print them.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,7 +1,7 @@
 // The main window's events and control actions, each routed by gResult to the
 // screen shown (see screen_routes.h).
-#include "app/main_window.h"
 #include "platform/fonts.h"
+#include "shell/main_window.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #include "app/application.h"
-#include "app/state.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {

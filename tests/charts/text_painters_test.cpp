@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "support/lesson_state_test.h"
 #include "support/recording_graphics.h"
 

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "app/state.h"
 #include "platform/random.h"
 #include "platform/types.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

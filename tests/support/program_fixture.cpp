@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include "app/application.h"
-#include "app/menu_bar.h"
 #include "platform/controls.h"
 #include "platform/qt_graphics.h"
 #include "platform/types.h"
+#include "shell/menu_bar.h"
 
 namespace quillomat::testing {
 

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <memory>
 
-#include "app/main_window.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "shell/main_window.h"
 
 namespace quillomat::testing {
 

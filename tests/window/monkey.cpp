@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/main_window.h"
-#include "app/menu_bar.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
 #include "window/window_state.h"
 
 namespace quillomat::testing {

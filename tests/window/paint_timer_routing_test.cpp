@@ -1,7 +1,7 @@
 // The window's paint and timer events, routed by gResult to the screen shown.
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 #include "window/screen_routes.h"

@@ -1,6 +1,6 @@
 #include "window/window_state.h"
 
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
 namespace quillomat::testing {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/state.h"
 #include "platform/window.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,7 +1,7 @@
 // Playing Boxplots: picking numbers from the grid and rating the match.
-#include "app/main_window.h"
 #include "lessons/describing/boxplots.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

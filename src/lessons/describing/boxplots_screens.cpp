@@ -1,11 +1,11 @@
 // The Boxplots screen: the goal or the verdict, the grid of numbers and the chart.
-#include "app/main_window.h"
 #include "charts/graphs.h"
 #include "charts/text_painters.h"
 #include "lessons/describing/boxplots.h"
 #include "lessons/describing/exercise_common.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

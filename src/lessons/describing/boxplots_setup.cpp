@@ -2,12 +2,12 @@
 // the chart that shows the target's box plot.
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charts/graphs.h"
 #include "lessons/describing/boxplots.h"
 #include "lessons/describing/exercise_common.h"
 #include "platform/math.h"
 #include "platform/random.h"
+#include "shell/main_window.h"
 #include "stats/descriptive.h"
 
 namespace quillomat {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,7 +1,7 @@
 // Playing Correlation: clicking points into the plot and testing their coefficient.
-#include "app/main_window.h"
 #include "lessons/describing/correlation.h"
 #include "platform/window.h"
+#include "shell/main_window.h"
 #include "stats/number_text.h"
 
 namespace quillomat {

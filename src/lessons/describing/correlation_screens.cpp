@@ -1,10 +1,10 @@
 // The Correlation screen: the goal or the success line, the instruction, the
 // last coefficient and the scatter plot.
-#include "app/main_window.h"
 #include "charts/graphs.h"
 #include "charts/text_painters.h"
 #include "lessons/describing/correlation.h"
 #include "lessons/describing/exercise_common.h"
+#include "shell/main_window.h"
 #include "stats/number_text.h"
 
 namespace quillomat {

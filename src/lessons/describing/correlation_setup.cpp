@@ -1,10 +1,10 @@
 // Setting up a Correlation exercise: the target interval and the empty scatter plot.
-#include "app/main_window.h"
 #include "charts/graphs.h"
 #include "lessons/describing/correlation.h"
 #include "lessons/describing/exercise_common.h"
 #include "platform/math.h"
 #include "platform/random.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -1,8 +1,8 @@
 // Chart settings the data-construction exercises share.
 #pragma once
 
-#include "app/state.h"
 #include "lessons/lesson_common.h"
+#include "state/state.h"
 
 namespace quillomat {
 

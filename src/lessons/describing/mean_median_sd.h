@@ -10,8 +10,8 @@
 // data; the chosen cell gChoice and its corner (gLeft, gTop).
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

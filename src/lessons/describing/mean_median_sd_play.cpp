@@ -1,9 +1,9 @@
 // Playing the exercise: clicks choose the cell to delete or change, and
 // PlayButton makes one move, recomputes the statistic and tests the target.
-#include "app/main_window.h"
 #include "lessons/describing/mean_median_sd.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
 #include "stats/descriptive.h"
 
 namespace quillomat {

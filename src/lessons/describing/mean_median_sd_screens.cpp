@@ -2,12 +2,12 @@
 // minimum and the moves made, and the grid of numbers.
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charts/text_painters.h"
 #include "lessons/describing/mean_median_sd.h"
 #include "lessons/lesson_common.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -1,10 +1,10 @@
 // Starting an exercise: the menu handlers, the window's controls, and the random
 // draw of numbers, mode and target, repeated until ten moves or fewer suffice.
-#include "app/main_window.h"
 #include "lessons/describing/mean_median_sd.h"
 #include "lessons/lesson_common.h"
 #include "platform/math.h"
 #include "platform/random.h"
+#include "shell/main_window.h"
 #include "stats/descriptive.h"
 
 namespace quillomat {

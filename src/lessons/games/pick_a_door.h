@@ -13,8 +13,8 @@
 // won; gXpixel the left edge of door 1.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

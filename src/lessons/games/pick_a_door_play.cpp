@@ -1,8 +1,8 @@
-#include "app/main_window.h"
 #include "lessons/games/pick_a_door.h"
 #include "platform/math.h"
 #include "platform/random.h"
 #include "screens/report.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -1,10 +1,10 @@
-#include "app/main_window.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "lessons/games/pick_a_door.h"
 #include "lessons/games/tally_strip.h"
 #include "platform/format.h"
 #include "screens/report.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -1,8 +1,8 @@
-#include "app/main_window.h"
 #include "lessons/games/pick_a_door.h"
 #include "lessons/lesson_common.h"
 #include "platform/math.h"
 #include "platform/random.h"
+#include "shell/main_window.h"
 
 namespace quillomat {
 

@@ -7,8 +7,8 @@
 // and gPopulation(j) the actual result; a game is won when the two are equal.
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

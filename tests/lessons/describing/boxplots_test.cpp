@@ -7,9 +7,9 @@
 #include <map>
 #include <numeric>
 
-#include "app/main_window.h"
 #include "lessons/describing/chart_slot.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/main_window.h"
 #include "lessons/describing/chart_slot.h"
+#include "shell/main_window.h"
 #include "stats/number_text.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "stats/descriptive.h"
 
 namespace quillomat::testing {

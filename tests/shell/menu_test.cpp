@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "app/application.h"
-#include "app/menu_bar.h"
+#include "shell/menu_bar.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {

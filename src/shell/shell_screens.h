@@ -1,8 +1,8 @@
 // The splash screen (screen 0) with its juggled digits, and the home screen (2).
 #pragma once
 
-#include "app/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,4 +1,4 @@
-#include "app/menu_bar.h"
+#include "shell/menu_bar.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/shell_screens.h"
+#include "shell/shell_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/menu_bar.h"
+#include "shell/menu_bar.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 

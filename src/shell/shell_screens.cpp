@@ -1,11 +1,11 @@
-#include "app/shell_screens.h"
+#include "shell/shell_screens.h"
 
-#include "app/main_window.h"
-#include "app/menu_bar.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/clock.h"
 #include "platform/math.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "app/state.h"
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "state/state.h"
 
 namespace quillomat {
 
