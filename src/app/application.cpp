@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/shell_routes.h"
 #include "lessons/lessons.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"

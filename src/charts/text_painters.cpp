@@ -2,7 +2,6 @@
 
 #include "charts/palette.h"
 #include "platform/math.h"
-#include "shell/main_window.h"
 
 namespace quillomat {
 
@@ -60,9 +59,7 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
   }
 }
 
-void paintGoal(platform::Graphics& g) {
-  // The banner spans the window, whatever surface it is drawn on.
-  const Integer width = MainWindow().Width();
+void paintGoal(platform::Graphics& g, Integer width) {
   g.SetForeColor(kBlue);
   g.FillRect(0, 0, width, 34);
   g.SetForeColor(kWhite);

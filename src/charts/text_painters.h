@@ -23,9 +23,10 @@ void printText(platform::Graphics& g, const String& text, Integer x1, Integer x2
 void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer xRight,
                  Integer yFirst, Integer lineHeight, Integer mode);
 
-// The blue goal banner across the top of a lesson screen, with a white box for
-// the goal sentence; leaves the colour white.
-void paintGoal(platform::Graphics& g);
+// The blue goal banner across the top of a lesson screen, `width` pixels wide
+// (the window's width), with a white box for the goal sentence; leaves the
+// colour white.
+void paintGoal(platform::Graphics& g, Integer width);
 
 // Black, plain body text in gFont at size 12.
 void SetBodyText(platform::Graphics& g);

@@ -6,7 +6,6 @@
 #include "platform/math.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
-#include "window/screen_routes.h"
 
 namespace quillomat {
 
@@ -160,19 +159,6 @@ void LessonWindow::closeSplash() {
   SetTitle("How to Use Quillomat");
   Refresh();
   MenuBar1().EnableMenuItems();
-}
-
-void RegisterShellScreens() {
-  ScreenRoutes splashRoutes;
-  splashRoutes.paint = paintSplash;
-  splashRoutes.click = [](Integer, Integer) { MainWindow().closeSplash(); };
-  splashRoutes.key = [] { MainWindow().closeSplash(); };
-  splashRoutes.timer = splash;
-  SetScreenRoutes(kSplashScreen, std::move(splashRoutes));
-
-  ScreenRoutes homeRoutes;
-  homeRoutes.paint = paintHome;
-  SetScreenRoutes(kHomeScreen, std::move(homeRoutes));
 }
 
 }  // namespace quillomat

@@ -19,7 +19,4 @@ void paintHome(platform::Graphics& g);
 // The arc the digits travel on: the baseline y for a digit at x.
 Integer SplashArcY(Integer x);
 
-// Routes of the splash and home screens.
-void RegisterShellScreens();
-
 }  // namespace quillomat

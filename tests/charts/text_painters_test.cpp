@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/main_window.h"
 #include "support/lesson_state_test.h"
 #include "support/recording_graphics.h"
 
@@ -174,7 +173,7 @@ TEST_F(TextHandlerTest, RealFontLinesStayInsideTheirWidth) {
 
 TEST(PaintGoal, DrawsTheBannerAcrossTheWindowAndLeavesWhite) {
   RecordingGraphics g;
-  paintGoal(g);
+  paintGoal(g, 640);
   const std::vector<DrawCall> calls = g.Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].op, DrawOp::FillRect);

@@ -15,7 +15,7 @@ namespace {
 
 // Screen 1: the goal with the counter, and how to pick.
 void PaintGoal(platform::Graphics& g, Integer width) {
-  paintGoal(g);
+  paintGoal(g, MainWindow().Width());
   SetBodyText(g);
   String goal =
       "Your goal: select " + Str(gNumSample) + " numbers that will give the boxplot below.";
@@ -27,7 +27,7 @@ void PaintGoal(platform::Graphics& g, Integer width) {
 
 // Screen 2: the verdict on a match in the banner.
 void PaintMatch(platform::Graphics& g, Integer width) {
-  paintGoal(g);
+  paintGoal(g, MainWindow().Width());
   SetBodyText(g);
   printText(g, gName, 10, width - 10, 21, kAlignCentre);
 }

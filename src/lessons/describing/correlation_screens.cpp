@@ -11,7 +11,7 @@ namespace quillomat {
 
 void paintCorrelation(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
-  paintGoal(g);
+  paintGoal(g, MainWindow().Width());
   SetBodyText(g);
   const String lo = axisValue(gTarget1, 1);
   const String hi = axisValue(gTarget2, 1);

@@ -126,7 +126,7 @@ void paintCh3(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
   SetLines();
 
-  paintGoal(g);
+  paintGoal(g, MainWindow().Width());
   SetBodyText(g);
   printText(g, ch3GoalSentence(), 10, width - 10, 22, kAlignCentre);
   for (Integer i = 1; i <= 3; ++i)

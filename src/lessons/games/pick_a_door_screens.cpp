@@ -104,7 +104,7 @@ void paintPrize(platform::Graphics& g, Integer prizeDoor) {
 
 void paintRules(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
-  paintGoal(g);
+  paintGoal(g, MainWindow().Width());
   g.SetForeColor(kBlack);
   g.SetTextFont(gFont);
   g.SetTextSize(12);
