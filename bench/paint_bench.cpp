@@ -19,6 +19,7 @@
 #include "platform/qt_graphics.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "state/state.h"
 
 namespace quillomat {
 namespace {

@@ -14,6 +14,7 @@
 #include "charts/graphs.h"
 #include "platform/qt_graphics.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/shell_screens.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

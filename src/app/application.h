@@ -2,7 +2,7 @@
 // screen, and the menu-enabling event.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

@@ -2,6 +2,7 @@
 
 #include "shell/main_window.h"
 #include "shell/shell_screens.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

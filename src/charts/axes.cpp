@@ -4,6 +4,7 @@
 #include "charts/graphs.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "state/state.h"
 #include "stats/number_text.h"
 
 namespace quillomat {

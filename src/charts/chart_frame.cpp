@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math.h"
+#include "state/state.h"
 
 namespace quillomat {
 

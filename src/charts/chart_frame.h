@@ -2,7 +2,7 @@
 // onto pixels. Shared by drawGraph (the data) and DrawAxis (the axes).
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

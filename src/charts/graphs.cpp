@@ -5,6 +5,7 @@
 #include "charts/axes.h"
 #include "charts/chart_frame.h"
 #include "charts/palette.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -4,6 +4,7 @@
 
 #include "charts/scaling.h"
 #include "platform/math.h"
+#include "state/state.h"
 
 namespace quillomat {
 

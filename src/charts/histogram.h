@@ -1,7 +1,7 @@
 // Density histograms and the normal curve laid over a chart (slot 3).
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

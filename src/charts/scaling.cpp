@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math.h"
+#include "state/state.h"
 #include "stats/number_text.h"
 
 namespace quillomat {

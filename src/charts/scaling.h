@@ -1,7 +1,7 @@
 // Choosing a chart's axis ranges, tick intervals and label decimals from its data.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

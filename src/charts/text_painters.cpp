@@ -2,6 +2,7 @@
 
 #include "charts/palette.h"
 #include "platform/math.h"
+#include "state/state.h"
 
 namespace quillomat {
 

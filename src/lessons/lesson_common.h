@@ -6,7 +6,7 @@
 #include "charts/text_painters.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

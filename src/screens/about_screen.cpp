@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "screens/help_about.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

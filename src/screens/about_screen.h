@@ -1,7 +1,7 @@
 // The About screen: the program's name, version, download page and contacts.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

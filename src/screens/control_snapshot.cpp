@@ -4,6 +4,7 @@
 #include "screens/control_snapshot.h"
 #include "screens/help_about.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,7 +1,7 @@
 // The slots of gControlStatus, the ControlSnapshot that Help and About keep.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/graphics.h"
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

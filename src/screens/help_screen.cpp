@@ -8,6 +8,7 @@
 #include "screens/help_about.h"
 #include "screens/help_text.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -1,6 +1,7 @@
 #include "screens/help_text.h"
 
 #include "screens/help_texts.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,6 +2,7 @@
 // Selecting a Sample and Sample Means.
 #include "screens/help_text.h"
 #include "screens/help_texts.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,6 +2,7 @@
 // and Galton's Apparatus.
 #include "screens/help_text.h"
 #include "screens/help_texts.h"
+#include "state/state.h"
 
 namespace quillomat {
 

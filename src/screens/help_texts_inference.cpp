@@ -3,6 +3,7 @@
 #include "screens/control_snapshot.h"
 #include "screens/help_text.h"
 #include "screens/help_texts.h"
+#include "state/state.h"
 
 namespace quillomat {
 

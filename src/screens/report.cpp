@@ -7,6 +7,7 @@
 #include "platform/math.h"
 #include "screens/report_layout.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

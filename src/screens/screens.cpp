@@ -2,6 +2,7 @@
 
 #include "screens/about_screen.h"
 #include "screens/help_about.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

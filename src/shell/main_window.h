@@ -6,7 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/window.h"
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

@@ -6,6 +6,7 @@
 #include "platform/math.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "state/state.h"
 
 namespace quillomat {
 

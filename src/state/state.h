@@ -6,42 +6,10 @@
 // are created once with fixed inclusive upper bounds and used from index 1.
 #pragma once
 
-#include "platform/types.h"
+#include "state/screen_id.h"
+#include "state/types.h"
 
 namespace quillomat {
-
-using platform::Array;
-using platform::Array2;
-using platform::Double;
-using platform::Integer;
-using platform::String;
-
-// Screen numbers held in gResult and gPrevResult.
-enum ScreenId : Integer {
-  kSplashScreen = 0,
-  kAboutScreen = 1,
-  kHomeScreen = 2,
-  kHelpScreen = 3,
-  kDescribingScreen = 7,  // Mean, Median and Standard Deviation, told apart by gType
-  kBoxplotsScreen = 8,
-  kSelectingSampleScreen = 9,
-  kSampleMeansScreen = 10,
-  kPickDoorScreen = 11,
-  kCardMonteScreen = 12,
-  kTankFightScreen = 13,
-  kCoinFlipsScreen = 14,
-  kDiceRollsScreen = 15,
-  kGaltonScreen = 16,
-  kBattingScreen = 17,
-  kESPScreen = 18,
-  kTechnicalScreen = 19,
-  kColorsScreen = 20,
-  kStroopScreen = 21,
-  kRoshamboScreen = 22,
-  kBalloonsScreen = 23,
-  kCorrelationScreen = 24,
-  kNoScreen = 25,  // left behind when About was chosen on the splash
-};
 
 // ---- generalModule: Integer scalars --------------------------------------------
 

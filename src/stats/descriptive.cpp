@@ -6,6 +6,7 @@
 
 #include "platform/math.h"
 #include "platform/random.h"
+#include "state/state.h"
 
 namespace quillomat {
 

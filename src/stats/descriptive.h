@@ -1,7 +1,7 @@
 // Descriptive statistics of the chosen values and random data shapes.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

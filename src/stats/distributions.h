@@ -1,7 +1,7 @@
 // Probability distributions for the lessons' tests.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

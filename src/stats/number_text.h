@@ -1,7 +1,7 @@
 // Numbers as the lessons print them.
 #pragma once
 
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

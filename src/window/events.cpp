@@ -2,6 +2,7 @@
 // screen shown (see screen_routes.h).
 #include "platform/fonts.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

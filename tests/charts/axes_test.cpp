@@ -1,4 +1,5 @@
 #include "charts/axes.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "charts/graphs.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

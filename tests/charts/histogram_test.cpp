@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "state/state.h"
 #include "stats/number_text.h"
 #include "support/lesson_state_test.h"
 

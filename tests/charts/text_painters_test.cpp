@@ -1,4 +1,5 @@
 #include "charts/text_painters.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "screens/about_screen.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

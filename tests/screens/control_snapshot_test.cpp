@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "screens/help_about.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {

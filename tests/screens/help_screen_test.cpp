@@ -2,6 +2,7 @@
 
 #include "platform/math.h"
 #include "screens/help_text.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 

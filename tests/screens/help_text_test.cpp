@@ -1,4 +1,5 @@
 #include "screens/help_text.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "screens/esp_longest_page.h"
 #include "screens/printers.h"
 #include "screens/report_page.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 #include "window/screen_routes.h"

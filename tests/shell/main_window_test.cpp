@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 #include "window/screen_routes.h"
 

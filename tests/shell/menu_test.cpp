@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "shell/menu_bar.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {

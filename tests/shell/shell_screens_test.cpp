@@ -1,4 +1,5 @@
 #include "shell/shell_screens.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

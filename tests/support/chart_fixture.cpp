@@ -1,4 +1,5 @@
 #include "support/chart_fixture.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/types.h"
 #include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat::testing {
 

@@ -2,6 +2,7 @@
 // by screen and caption, the other controls by screen and index, with the
 // closing repaints that hold on every screen.
 
+#include "state/state.h"
 #include "window/routing_fixture.h"
 #include "window/screen_routes.h"
 #include "window/window_state.h"

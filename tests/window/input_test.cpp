@@ -3,6 +3,7 @@
 // only a screen that takes clicks.
 #include <QTest>
 
+#include "state/state.h"
 #include "window/routing_fixture.h"
 #include "window/screen_routes.h"
 #include "window/window_state.h"

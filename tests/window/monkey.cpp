@@ -5,6 +5,7 @@
 
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "state/state.h"
 #include "window/window_state.h"
 
 namespace quillomat::testing {

@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 #include "window/monkey.h"
 #include "window/screen_routes.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/main_window.h"
+#include "state/state.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 #include "window/screen_routes.h"

@@ -1,4 +1,5 @@
 #include "window/routing_fixture.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

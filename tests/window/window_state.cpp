@@ -1,6 +1,7 @@
 #include "window/window_state.h"
 
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat::testing {
 

@@ -4,6 +4,7 @@
 
 #include "lessons/describing/boxplots.h"
 #include "platform/math.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,6 +2,7 @@
 #include "lessons/describing/boxplots.h"
 #include "platform/math.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

@@ -2,6 +2,7 @@
 #include "lessons/describing/correlation.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 #include "stats/number_text.h"
 
 namespace quillomat {

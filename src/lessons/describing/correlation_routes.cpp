@@ -1,5 +1,6 @@
 #include "lessons/describing/correlation.h"
 #include "lessons/describing/describing.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

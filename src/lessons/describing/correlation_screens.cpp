@@ -5,6 +5,7 @@
 #include "lessons/describing/correlation.h"
 #include "lessons/describing/exercise_common.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 #include "stats/number_text.h"
 
 namespace quillomat {

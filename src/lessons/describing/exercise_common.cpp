@@ -1,4 +1,5 @@
 #include "lessons/describing/exercise_common.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lessons/lesson_common.h"
-#include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

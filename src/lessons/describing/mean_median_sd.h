@@ -12,6 +12,7 @@
 
 #include "platform/graphics.h"
 #include "state/state.h"
+#include "state/types.h"
 
 namespace quillomat {
 

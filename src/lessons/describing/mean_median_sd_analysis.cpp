@@ -8,6 +8,7 @@
 #include "lessons/describing/mean_median_sd.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "state/state.h"
 #include "stats/descriptive.h"
 
 namespace quillomat {

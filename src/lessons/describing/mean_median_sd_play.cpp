@@ -4,6 +4,7 @@
 #include "platform/format.h"
 #include "platform/math.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 #include "stats/descriptive.h"
 
 namespace quillomat {

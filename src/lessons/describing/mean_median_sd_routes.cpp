@@ -1,5 +1,6 @@
 #include "lessons/describing/describing.h"
 #include "lessons/describing/mean_median_sd.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/math.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

@@ -2,6 +2,7 @@
 
 #include "lessons/games/pick_a_door.h"
 #include "platform/format.h"
+#include "state/state.h"
 
 namespace quillomat {
 

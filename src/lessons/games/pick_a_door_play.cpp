@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "screens/report.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

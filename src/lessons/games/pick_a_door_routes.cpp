@@ -1,5 +1,6 @@
 #include "lessons/games/games.h"
 #include "lessons/games/pick_a_door.h"
+#include "state/state.h"
 #include "window/screen_routes.h"
 
 namespace quillomat {

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "screens/report.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

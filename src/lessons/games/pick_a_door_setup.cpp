@@ -3,6 +3,7 @@
 #include "platform/math.h"
 #include "platform/random.h"
 #include "shell/main_window.h"
+#include "state/state.h"
 
 namespace quillomat {
 

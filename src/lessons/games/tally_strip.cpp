@@ -5,6 +5,7 @@
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/format.h"
+#include "state/state.h"
 
 namespace quillomat {
 

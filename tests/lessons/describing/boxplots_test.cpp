@@ -1,4 +1,5 @@
 #include "lessons/describing/boxplots.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "charts/graphs.h"
+#include "state/state.h"
 
 namespace quillomat::testing {
 

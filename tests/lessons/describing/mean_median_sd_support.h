@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "state/state.h"
+#include "state/types.h"
 #include "stats/descriptive.h"
 
 namespace quillomat::testing {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
+#include "state/state.h"
 #include "support/lesson_state_test.h"
 
 namespace quillomat {
