@@ -72,8 +72,9 @@ void App::Event_EnableMenuItems() {
   };
   if (gResult > 0) {
     enable("AppleAboutQuillomat", true);
+    // A lesson's item works only once its lesson has registered its handler.
     for (const String& name : LessonItemNames())
-      enable(name, true);
+      enable(name, HasMenuHandler(name));
   }
   if (gResult == kAboutScreen) enable("AppleAboutQuillomat", false);
   if (gResult == kHelpScreen) enable("AppleAboutQuillomat", false);

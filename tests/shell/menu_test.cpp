@@ -7,6 +7,7 @@
 #include "shell/menu_bar.h"
 #include "state/state.h"
 #include "support/program_fixture.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 namespace {
@@ -98,8 +99,10 @@ TEST_F(ProgramTest, EnablingFollowsTheScreen) {
   for (const Case& c : cases) {
     gResult = c.screen;
     MenuBar1().EnableMenuItems();
+    // Only a lesson that has registered its menu handler has its item enabled.
     for (const String& name : LessonItemNames())
-      EXPECT_EQ(MenuBar1().Item(name)->Enabled(), c.lessons) << c.screen << " " << name;
+      EXPECT_EQ(MenuBar1().Item(name)->Enabled(), c.lessons && HasMenuHandler(name))
+          << c.screen << " " << name;
     EXPECT_EQ(MenuBar1().Item("AppleAboutQuillomat")->Enabled(), c.about) << c.screen;
     EXPECT_EQ(MenuBar1().Item("HelpwithWindow")->Enabled(), c.help) << c.screen;
   }
@@ -113,6 +116,19 @@ TEST_F(ProgramTest, SplashEndEnablesMenusAtOnce) {
   EXPECT_TRUE(MenuBar1().Item("DescribingMean")->Enabled());
   EXPECT_TRUE(MenuBar1().Item("AppleAboutQuillomat")->Enabled());
   EXPECT_FALSE(MenuBar1().Item("HelpwithWindow")->Enabled());
+}
+
+TEST_F(ProgramTest, OnlyRegisteredLessonsHaveTheirItemsEnabled) {
+  Start();
+  SkipSplash();
+  Integer enabled = 0;
+  for (const String& name : LessonItemNames()) {
+    const bool registered = HasMenuHandler(name);
+    EXPECT_EQ(MenuBar1().Item(name)->Enabled(), registered) << name;
+    if (registered) ++enabled;
+  }
+  EXPECT_GT(enabled, 0);
+  EXPECT_TRUE(MenuBar1().Item("DescribingMean")->Enabled());
 }
 
 TEST_F(ProgramTest, DisabledItemIsNotChosen) {

@@ -11,6 +11,7 @@
 #include "shell/menu_bar.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 namespace {
@@ -45,7 +46,7 @@ class SplashTest : public testing::ProgramTest {
     EXPECT_EQ(Window().splashTimer().Mode(), 0);
     EXPECT_EQ(Window().Title(), "How to Use Quillomat");
     for (const String& name : LessonItemNames())
-      EXPECT_TRUE(MenuBar1().Item(name)->Enabled()) << name;
+      EXPECT_EQ(MenuBar1().Item(name)->Enabled(), HasMenuHandler(name)) << name;
     EXPECT_TRUE(MenuBar1().Item("AppleAboutQuillomat")->Enabled());
     EXPECT_FALSE(MenuBar1().Item("HelpwithWindow")->Enabled());
   }
