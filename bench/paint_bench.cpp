@@ -1,8 +1,8 @@
 // Paint time of each screen built so far, painted into a window-sized image as
 // the window's paint event paints it. Run with QT_QPA_PLATFORM=offscreen.
 //
-// A new screen adds one row to kScreens: its name and how to bring the program
-// to it.
+// The shell's screens and the first lessons are listed here; a lesson added
+// since has its own bench/paint_<lesson>.cpp (see bench_support.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,11 +25,6 @@ namespace quillomat {
 namespace {
 
 platform::FakeClock gBenchClock;
-
-struct BenchScreen {
-  const char* name;
-  std::function<void()> show;
-};
 
 // The splash with all three digits in flight.
 void ShowSplash() {
@@ -68,16 +63,6 @@ void ShowCoinFlipCharts() {
     gYToGraph(i, 1) = 100.0 * static_cast<Double>(heads) / static_cast<Double>(i);
     gYToGraph(i, 2) = static_cast<Double>(2 * heads - i);
   }
-}
-
-// Leaves the splash if it still shows, then chooses a menu item as a user would.
-void ChooseItem(const char* item) {
-  if (gResult == kSplashScreen) MainWindow().closeSplash();
-  MenuBar1().Choose(item);
-}
-
-void ClickAt(Integer x, Integer y) {
-  MainWindow().Event_MouseDown(x, y);
 }
 
 // Pick a Door in its third game, a door opened.
@@ -151,14 +136,41 @@ void PaintCoinFlipCharts(benchmark::State& state) {
 
 }  // namespace
 
+std::vector<BenchScreen>& LessonBenchScreens() {
+  static std::vector<BenchScreen> screens;
+  return screens;
+}
+
+AddBenchScreens::AddBenchScreens(std::initializer_list<BenchScreen> screens) {
+  for (const BenchScreen& screen : screens)
+    LessonBenchScreens().push_back(screen);
+}
+
+platform::FakeClock& BenchClock() {
+  return gBenchClock;
+}
+
+void ChooseItem(const char* item) {
+  if (gResult == kSplashScreen) MainWindow().closeSplash();
+  MenuBar1().Choose(item);
+}
+
+void ClickAt(Integer x, Integer y) {
+  MainWindow().Event_MouseDown(x, y);
+}
+
 void RegisterPaintBenchmarks() {
   platform::SetClockSource(&gBenchClock);
   StartProgram();
-  for (const BenchScreen& screen : kScreens) {
-    benchmark::RegisterBenchmark((std::string("PaintScreen/") + screen.name).c_str(),
+  auto add = [](const BenchScreen& screen) {
+    benchmark::RegisterBenchmark(("PaintScreen/" + screen.name).c_str(),
                                  [&screen](benchmark::State& state) { PaintScreen(state, screen); })
         ->Unit(benchmark::kMicrosecond);
-  }
+  };
+  for (const BenchScreen& screen : kScreens)
+    add(screen);
+  for (const BenchScreen& screen : LessonBenchScreens())
+    add(screen);
   benchmark::RegisterBenchmark("PaintCharts/two_polylines_of_1000_points", PaintCoinFlipCharts)
       ->Unit(benchmark::kMicrosecond);
 }

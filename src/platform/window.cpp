@@ -220,6 +220,21 @@ void Window::SetTop(Integer y) {
   impl_->frame_->setGeometry(g);
 }
 
+namespace {
+Cursor gApplicationCursor = Cursor::Arrow;
+}  // namespace
+
+void SetApplicationCursor(Cursor cursor) {
+  gApplicationCursor = cursor;
+  const QCursor shape = cursor == Cursor::Pin ? PinCursor() : QCursor(Qt::ArrowCursor);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    widget->setCursor(shape);
+}
+
+Cursor ApplicationCursor() {
+  return gApplicationCursor;
+}
+
 void Window::SetMouseCursor(Cursor cursor) {
   cursor_ = cursor;
   if (cursor == Cursor::Pin)

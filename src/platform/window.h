@@ -29,6 +29,12 @@ struct Rect {
 
 enum class Cursor { Arrow, Pin };
 
+// The application's mouse cursor: the cursor of every top-level window of the
+// program (the window frame and its menu bar). A window's own cursor, set with
+// Window::SetMouseCursor, still applies over its content.
+void SetApplicationCursor(Cursor cursor);
+Cursor ApplicationCursor();
+
 class Window {
  public:
   Window(Integer width, Integer height, Color background);
