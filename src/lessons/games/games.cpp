@@ -4,6 +4,8 @@ namespace quillomat {
 
 void RegisterGameLessons() {
   RegisterPickADoor();
+  RegisterCardMonte();
+  RegisterTankFight();
 }
 
 }  // namespace quillomat

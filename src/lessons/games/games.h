@@ -6,5 +6,7 @@ namespace quillomat {
 void RegisterGameLessons();
 
 void RegisterPickADoor();
+void RegisterCardMonte();
+void RegisterTankFight();
 
 }  // namespace quillomat

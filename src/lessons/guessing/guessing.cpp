@@ -1,0 +1,10 @@
+#include "lessons/guessing/guessing.h"
+
+namespace quillomat {
+
+void RegisterGuessingLessons() {
+  RegisterESPTest();
+  RegisterRoshambo();
+}
+
+}  // namespace quillomat

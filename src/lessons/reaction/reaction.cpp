@@ -1,0 +1,12 @@
+#include "lessons/reaction/reaction.h"
+
+namespace quillomat {
+
+void RegisterReactionLessons() {
+  RegisterBattingPractice();
+  RegisterEvasiveBalloons();
+  RegisterColors();
+  RegisterStroopEffect();
+}
+
+}  // namespace quillomat

@@ -1,0 +1,10 @@
+#include "lessons/sampling/sampling.h"
+
+namespace quillomat {
+
+void RegisterSamplingLessons() {
+  RegisterSelectingASample();
+  RegisterSampleMeans();
+}
+
+}  // namespace quillomat

@@ -1,0 +1,8 @@
+#include "lessons/sampling/sampling.h"
+
+namespace quillomat {
+
+// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
+void RegisterSelectingASample() {}
+
+}  // namespace quillomat

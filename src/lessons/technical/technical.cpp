@@ -1,0 +1,9 @@
+#include "lessons/technical/technical.h"
+
+namespace quillomat {
+
+void RegisterTechnicalLessons() {
+  RegisterTechnicalAnalysis();
+}
+
+}  // namespace quillomat

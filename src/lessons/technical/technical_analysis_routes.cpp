@@ -1,0 +1,8 @@
+#include "lessons/technical/technical.h"
+
+namespace quillomat {
+
+// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
+void RegisterTechnicalAnalysis() {}
+
+}  // namespace quillomat
