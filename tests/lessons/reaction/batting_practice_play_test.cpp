@@ -441,19 +441,11 @@ TEST_F(BattingPlay, HelpMatchesEveryStepAndOkayReturnsToIt) {
   gBaseballGames = 2;
   gBaseballScores(1) = 60;
   gBaseballScores(2) = 62;
-  Press();
-  PlayGameWithoutSwinging();
-  Press();
-  Press();
-  Press();
+  PlayAnotherGameToItsPredictionPage();
   ASSERT_EQ(gWindow, 5);
   ASSERT_EQ(gNumEF1, 2);
   helpBegins("Play again to learn the basis", "5_new_prediction");
-  Press();
-  PlayGameWithoutSwinging();
-  Press();
-  Press();
-  Press();
+  PlayAnotherGameToItsPredictionPage();
   ASSERT_EQ(gWindow, 5);
   // 0 again, well below 60, 62 and 0: a new prediction closes the check page.
   ASSERT_EQ(gBaseballRemark, 2);

@@ -226,11 +226,7 @@ TEST_F(BattingScreens, EveryScreenToTheGallery) {
   SaveToGallery("batting_practice_9_tests_more");
   Press();
   SaveToGallery("batting_practice_10_new_prediction");
-  Press();
-  PlayGameWithoutSwinging();
-  Press();
-  Press();
-  Press();
+  PlayAnotherGameToItsPredictionPage();
   SaveToGallery("batting_practice_11_prediction_check");
   Window().ResultsScrollBar().SetValue(Window().ResultsScrollBar().Maximum());
   SaveToGallery("batting_practice_12_prediction_check_end");

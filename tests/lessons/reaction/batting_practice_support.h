@@ -69,6 +69,15 @@ class BattingTest : public ProgramTest {
       LetPitchGo();
   }
 
+  // From a finished game: "Another", twenty pitches let go by, then "Results",
+  // "Test" and "More".
+  void PlayAnotherGameToItsPredictionPage() {
+    Press();
+    PlayGameWithoutSwinging();
+    for (int step = 0; step < 3; ++step)
+      Press();
+  }
+
   platform::ScriptedRandom draws_{{}};
   Integer pitchTick_ = 0;
 };
