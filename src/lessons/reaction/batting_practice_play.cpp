@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include "lessons/reaction/batting_practice.h"

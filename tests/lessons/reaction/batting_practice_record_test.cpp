@@ -254,8 +254,8 @@ TEST_F(ScoreRecord, NewPredictionsOnACheckPage) {
 }
 
 TEST_F(ScoreRecord, ZeroDeviationPredictionsOnACheckPage) {
-  // Nine equal earlier scores in a full record, with a prediction pending (as
-  // the state can be set up; play makes such a run unlikely).
+  // Nine equal earlier scores with a prediction pending, set up by hand: play
+  // never gets here, as the game that predicted stood out from the ones before.
   gBaseballGames = 10;
   for (Integer i = 1; i <= 10; ++i)
     gBaseballScores(i) = 50;
