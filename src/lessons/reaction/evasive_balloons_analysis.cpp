@@ -182,10 +182,13 @@ BalloonRegressions balloonRegressions() {
   const Double speedError = std::sqrt(ev / 18);
   const Double multipleError = std::sqrt(em / 17);
 
+  // Times that do not vary leave nothing to explain: no R-squared is shown.
   r.timesVary = timesVary;
-  r.sizeRSquared = rSquared(ez, dt);
-  r.speedRSquared = rSquared(ev, dt);
-  r.multipleRSquared = rSquared(em, dt);
+  if (timesVary) {
+    r.sizeRSquared = rSquared(ez, dt);
+    r.speedRSquared = rSquared(ev, dt);
+    r.multipleRSquared = rSquared(em, dt);
+  }
 
   r.size = testSlope(bz, dz, sizeError, 18);
   r.speed = testSlope(bv, dv, speedError, 18);
