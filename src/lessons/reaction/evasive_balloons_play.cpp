@@ -14,8 +14,8 @@ namespace quillomat {
 
 namespace {
 
-// A new balloon's centre keeps this far from the window's edges, and its
-// corner this far from where the last balloon vanished.
+// A new balloon's centre lies from 51 to the window's width (or height) less
+// 50, and its corner at least 50 pixels from where the last balloon vanished.
 constexpr Integer kMargin = 50;
 // Ticks between changes of direction: a change comes with the first step
 // after more than this many ticks.
