@@ -15,6 +15,7 @@
 // text of what is shown; gK the tick at which it was put up.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/graphics.h"
