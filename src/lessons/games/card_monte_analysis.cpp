@@ -1,0 +1,80 @@
+#include <cstdlib>
+
+#include "lessons/games/card_monte.h"
+#include "platform/format.h"
+#include "state/state.h"
+
+namespace quillomat {
+
+namespace {
+
+using platform::Str;
+
+// Why the hidden half has the revealed colour two times in three, in nine
+// fragments of one paragraph.
+constexpr const char* kExplanation[] = {
+    "This is a classic puzzle, usually played with the fronts and backs of cards.",
+    "It seems that the second color on the card you selected is equally likely to",
+    "be red or green, but it is not.  Of the 6 card sections, 3 are red and 3 are",
+    "green.  If the first color you see is red, it is equally likely to have come",
+    "from any of the 3 red sections: 2 on the red-red card and 1 on the red-green",
+    "card.  Being twice as likely to have come from the red-red card, the hidden",
+    "section is red with probability 2/3.  The same logic holds when the first",
+    "color is green.  So if you guess that the hidden section matches the first",
+    "color, you will win about 2/3 of the time!",
+};
+
+// The net of `wins` games of the match at +$100 a win and -$100 a loss.
+Integer matchNet(Integer wins) {
+  return 200 * wins - 100 * gNumPop;
+}
+
+// An amount in whole dollars as the page writes it after a "$": digits only.
+String dollars(Integer amount) {
+  return Str(std::abs(amount));
+}
+
+}  // namespace
+
+void MonteResults() {
+  for (Integer i = 1; i <= 50; ++i)
+    gLeft1(i) = 10;
+  Integer entry = 0;
+  for (const char* fragment : kExplanation)
+    gMsg1(++entry) = fragment;
+
+  // The player's own match, as a new paragraph with its first line indented.
+  gLeft1(10) = 25;
+  gMsg1(10) = "\rIn " + Str(gNumPop) + " plays, you matched the first color " + Str(gNum) +
+              (gNum == 1 ? " time and won a total of " : " times and won a total of ") + Str(gWin);
+  const Integer net = matchNet(gWin);
+  String netSentence;
+  if (net < 0)
+    netSentence =
+        String(gWin == 1 ? "game" : "games") + ", for a net loss of $" + dollars(net) + ".";
+  else
+    netSentence = "games, for a net profit of $" + dollars(net) + ".";
+
+  if (gNum == gNumPop) {
+    gMsg1(11) = netSentence + " In this small sample of " + Str(gNumPop) + " games, matching";
+    gMsg1(12) = net > 0 ? "every time was profitable.  For more data, play again."
+                        : "every time was not profitable.  For more data, play again.";
+    gNumEF1 = 12;
+    return;
+  }
+
+  const Integer matchingNet = matchNet(gLose);
+  gMsg1(11) = netSentence + " If you had matched every time, you would";
+  gMsg1(12) = "have won " + Str(gLose) +
+              (matchingNet < 0 ? " games, for a net loss of $" : " games, for a net profit of $") +
+              dollars(matchingNet) + "." + " In this small sample of " + Str(gNumPop) + " games,";
+  if (gWin == gLose)
+    gMsg1(13) = "matching every time wouldn't have mattered.  For more data, play again.";
+  else if (gWin < gLose)
+    gMsg1(13) = "you would have done better matching every time.  For more data, play again.";
+  else
+    gMsg1(13) = "you would have done worse matching every time.  For more data, play again.";
+  gNumEF1 = 13;
+}
+
+}  // namespace quillomat
