@@ -1,6 +1,5 @@
-#include <cstdlib>
-
 #include "lessons/games/card_monte.h"
+#include "lessons/games/ten_game_report.h"
 #include "platform/format.h"
 #include "state/state.h"
 
@@ -29,45 +28,28 @@ Integer matchNet(Integer wins) {
   return 200 * wins - 100 * gNumPop;
 }
 
-// An amount in whole dollars as the page writes it after a "$": digits only.
-String dollars(Integer amount) {
-  return Str(std::abs(amount));
-}
-
 }  // namespace
 
 void MonteResults() {
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
-  Integer entry = 0;
-  for (const char* fragment : kExplanation)
-    gMsg1(++entry) = fragment;
+  writeExplanation(kExplanation);
 
   // The player's own match, as a new paragraph with its first line indented.
   gLeft1(10) = 25;
   gMsg1(10) = "\rIn " + Str(gNumPop) + " plays, you matched the first color " + Str(gNum) +
               (gNum == 1 ? " time and won a total of " : " times and won a total of ") + Str(gWin);
   const Integer net = matchNet(gWin);
-  String netSentence;
-  if (net < 0)
-    netSentence =
-        String(gWin == 1 ? "game" : "games") + ", for a net loss of $" + dollars(net) + ".";
-  else
-    netSentence = "games, for a net profit of $" + dollars(net) + ".";
+  const String players = netSentence(gWin, net);
 
   if (gNum == gNumPop) {
-    gMsg1(11) = netSentence + " In this small sample of " + Str(gNumPop) + " games, matching";
+    gMsg1(11) = players + " In this small sample of " + Str(gNumPop) + " games, matching";
     gMsg1(12) = net > 0 ? "every time was profitable.  For more data, play again."
                         : "every time was not profitable.  For more data, play again.";
     gNumEF1 = 12;
     return;
   }
 
-  const Integer matchingNet = matchNet(gLose);
-  gMsg1(11) = netSentence + " If you had matched every time, you would";
-  gMsg1(12) = "have won " + Str(gLose) +
-              (matchingNet < 0 ? " games, for a net loss of $" : " games, for a net profit of $") +
-              dollars(matchingNet) + "." + " In this small sample of " + Str(gNumPop) + " games,";
+  gMsg1(11) = players + " If you had matched every time, you would";
+  gMsg1(12) = strategySentence(gLose, matchNet(gLose));
   if (gWin == gLose)
     gMsg1(13) = "matching every time wouldn't have mattered.  For more data, play again.";
   else if (gWin < gLose)

@@ -11,6 +11,7 @@
 
 #include "lessons/games/recorded_drawing.h"
 #include "lessons/games/tally_strip.h"
+#include "lessons/games/ten_game_report_entries.h"
 #include "screens/help_about.h"
 #include "screens/help_text.h"
 #include "support/lesson_state_test.h"
@@ -152,15 +153,7 @@ class MonteResultsTest : public testing::LessonStateTest,
 TEST_P(MonteResultsTest, TellsTheMatchAgainstMatchingEveryTime) {
   const AnalysisCase c = GetParam();
   Finish(c.matched, c.wins, c.matchingWins);
-  EXPECT_EQ(gMsg1(10), "\r" + c.entry10);
-  EXPECT_EQ(gMsg1(11), c.entry11);
-  EXPECT_EQ(gMsg1(12), c.entry12);
-  if (c.entry13.empty()) {
-    EXPECT_EQ(gNumEF1, 12);
-  } else {
-    EXPECT_EQ(gNumEF1, 13);
-    EXPECT_EQ(gMsg1(13), c.entry13);
-  }
+  testing::ExpectPlayersParagraph(c.entry10, c.entry11, c.entry12, c.entry13);
 }
 
 const char kIfMatched[] = " If you had matched every time, you would";
@@ -376,73 +369,28 @@ TEST_P(CardMonteGame, RevealThenGuess) {
   EXPECT_EQ(TextsAt(*Paint(), 122), std::vector<String>{c.outcome});
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, CardMonteGame,
-                         ::testing::Values(
-                             // The two-coloured card: the hidden half has the other colour.
-                             GameCase{"MixedTopGuessOther",
-                                      {R, R, R, G, G, G},
-                                      3,
-                                      G,
-                                      R,
-                                      G,
-                                      1,
-                                      0,
-                                      0,
-                                      "The actual color is green.  You win!"},
-                             GameCase{"MixedTopGuessSame",
-                                      {R, R, R, G, G, G},
-                                      3,
-                                      R,
-                                      R,
-                                      G,
-                                      0,
-                                      0,
-                                      1,
-                                      "The actual color is green.  You lose."},
-                             GameCase{"MixedBottomGuessOther",
-                                      {R, R, R, G, G, G},
-                                      4,
-                                      R,
-                                      G,
-                                      R,
-                                      1,
-                                      0,
-                                      0,
-                                      "The actual color is red.  You win!"},
-                             // A solid card: the hidden half has the revealed colour.
-                             GameCase{"SolidRedMatched",
-                                      {R, R, R, G, G, G},
-                                      2,
-                                      R,
-                                      R,
-                                      R,
-                                      1,
-                                      1,
-                                      1,
-                                      "The actual color is red.  You win!"},
-                             GameCase{"SolidRedNotMatched",
-                                      {R, R, R, G, G, G},
-                                      1,
-                                      G,
-                                      R,
-                                      R,
-                                      0,
-                                      1,
-                                      0,
-                                      "The actual color is red.  You lose."},
-                             GameCase{"SolidGreenMatched",
-                                      {G, R, R, R, G, G},
-                                      6,
-                                      G,
-                                      G,
-                                      G,
-                                      1,
-                                      1,
-                                      1,
-                                      "The actual color is green.  You win!"}),
-                         [](const ::testing::TestParamInfo<GameCase>& info) {
-                           return info.param.name;
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, CardMonteGame,
+    ::testing::Values(
+        //       name                     deal                section, guess, revealed, hidden,
+        //                                                    win, lose, num, outcome line
+        // The two-coloured card: the hidden half has the other colour.
+        GameCase{"MixedTopGuessOther",    {R, R, R, G, G, G}, 3, G, R, G, 1, 0, 0,
+                 "The actual color is green.  You win!"},
+        GameCase{"MixedTopGuessSame",     {R, R, R, G, G, G}, 3, R, R, G, 0, 0, 1,
+                 "The actual color is green.  You lose."},
+        GameCase{"MixedBottomGuessOther", {R, R, R, G, G, G}, 4, R, G, R, 1, 0, 0,
+                 "The actual color is red.  You win!"},
+        // A solid card: the hidden half has the revealed colour.
+        GameCase{"SolidRedMatched",       {R, R, R, G, G, G}, 2, R, R, R, 1, 1, 1,
+                 "The actual color is red.  You win!"},
+        GameCase{"SolidRedNotMatched",    {R, R, R, G, G, G}, 1, G, R, R, 0, 1, 0,
+                 "The actual color is red.  You lose."},
+        GameCase{"SolidGreenMatched",     {G, R, R, R, G, G}, 6, G, G, G, 1, 1, 1,
+                 "The actual color is green.  You win!"}),
+    [](const ::testing::TestParamInfo<GameCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(CardMonteTest, GuessButtonsStandCentredUnderTheChosenCard) {
   // Both halves of each card place; Red left of the card's middle, Green right.
@@ -672,6 +620,14 @@ void ExpectOutlines(const RecordingGraphics& log) {
     EXPECT_TRUE(Drew(log, DrawOp::Rect, x, y, 50, 50, kBlack)) << "frame at " << x << ", " << y;
 }
 
+// Every section face up in its colour, filled inside its frame.
+void ExpectFaceUp(const RecordingGraphics& log, const std::array<platform::Color, 6>& faces) {
+  for (std::size_t s = 0; s < 6; ++s)
+    EXPECT_TRUE(Drew(log, DrawOp::FillRect, kSectionCorners[s].first + 1,
+                     kSectionCorners[s].second + 1, 49, 49, faces[s]))
+        << "section " << s + 1;
+}
+
 TEST_F(CardMonteTest, RulesScreenShowsTheCardsFaceUpWhateverTheLastDeal) {
   for (Integer s = 1; s <= 6; ++s)
     gOrder(s) = G;
@@ -683,11 +639,7 @@ TEST_F(CardMonteTest, RulesScreenShowsTheCardsFaceUpWhateverTheLastDeal) {
   EXPECT_EQ(TextsAt(*log, 52)[0].rfind("These three cards will be shuffled electronically:", 0),
             0u);
   ExpectOutlines(*log);
-  const std::array<platform::Color, 6> faces = {kRed, kRed, kGreen, kGreen, kRed, kGreen};
-  for (Integer s = 0; s < 6; ++s)
-    EXPECT_TRUE(Drew(*log, DrawOp::FillRect, kSectionCorners[s].first + 1,
-                     kSectionCorners[s].second + 1, 49, 49, faces[s]))
-        << "section " << s + 1;
+  ExpectFaceUp(*log, {kRed, kRed, kGreen, kGreen, kRed, kGreen});
 
   // With the window's own font the rules end above the cards.
   RecordingGraphics real;
@@ -729,11 +681,7 @@ TEST_F(CardMonteTest, OutcomeScreenShowsTheDealFaceUpAndTheVerdictLeftOfCentre) 
   Guess(G);
   auto log = Paint();
   ExpectOutlines(*log);
-  const std::array<platform::Color, 6> faces = {kGreen, kGreen, kRed, kGreen, kRed, kRed};
-  for (Integer s = 0; s < 6; ++s)
-    EXPECT_TRUE(Drew(*log, DrawOp::FillRect, kSectionCorners[s].first + 1,
-                     kSectionCorners[s].second + 1, 49, 49, faces[s]))
-        << "section " << s + 1;
+  ExpectFaceUp(*log, {kGreen, kGreen, kRed, kGreen, kRed, kRed});
   const String verdict = "The actual color is green.  You win!";
   ASSERT_EQ(TextsAt(*log, 122), std::vector<String>{verdict});
   // Centred on x 315, between x 0 and 630.
