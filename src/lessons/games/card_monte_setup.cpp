@@ -29,9 +29,12 @@ void OpenMonte() {
   window.ResultsScrollBar().SetLeft(window.Width() - 16);
   window.ResultsScrollBar().SetTop(0);
   window.ResultsScrollBar().SetHeight(260);
-  // The guess buttons; the reveal moves them under the chosen card.
-  SetUpButton(window.ColorButton(0), window.ColorButton(0).Left(), 60, "Red");
-  SetUpButton(window.ColorButton(1), window.ColorButton(1).Left(), 60, "Green");
+  // The guess buttons, hidden until a section is revealed; the reveal moves
+  // them under the chosen card.
+  window.ColorButton(0).SetWidth(60);
+  window.ColorButton(0).SetCaption("Red");
+  window.ColorButton(1).SetWidth(60);
+  window.ColorButton(1).SetCaption("Green");
   window.SetMouseCursor(platform::Cursor::Arrow);
 
   gNumPop = 10;
