@@ -25,16 +25,13 @@ Integer PickGrid::CellTop(Integer k) const {
   return top + kGridCellHeight * ((k - 1) / columns);
 }
 
-GridHit GridHitAt(const PickGrid& grid, Integer x, Integer y) {
+Integer GridCellAt(const PickGrid& grid, Integer x, Integer y) {
   const Integer right = grid.left + kGridCellWidth * grid.columns;
   const Integer bottom = grid.top + kGridCellHeight * grid.Rows();
-  GridHit hit;
-  hit.inside = grid.left < x && x < right && grid.top < y && y < bottom;
-  if (!hit.inside) return hit;
-  hit.row = platform::Ceil(static_cast<Double>(y - grid.top) / kGridCellHeight);
-  hit.column = platform::Ceil(static_cast<Double>(x - grid.left) / kGridCellWidth);
-  hit.cell = (hit.row - 1) * grid.columns + hit.column;
-  return hit;
+  if (!(grid.left < x && x < right && grid.top < y && y < bottom)) return 0;
+  const Integer row = platform::Ceil(static_cast<Double>(y - grid.top) / kGridCellHeight);
+  const Integer column = platform::Ceil(static_cast<Double>(x - grid.left) / kGridCellWidth);
+  return (row - 1) * grid.columns + column;
 }
 
 void TogglePick(Integer cell) {

@@ -25,17 +25,11 @@ struct PickGrid {
   Integer CellTop(Integer k) const;
 };
 
-// Where a click falls: its row and column, and the cell number (row - 1)
-// columns + column, which may lie past the last cell in a partial last row.
-// Only a click strictly inside the grid's rectangle of full rows hits; a click
-// on a line between two cells belongs to the cell above it or left of it.
-struct GridHit {
-  bool inside = false;
-  Integer row = 0;
-  Integer column = 0;
-  Integer cell = 0;
-};
-GridHit GridHitAt(const PickGrid& grid, Integer x, Integer y);
+// The number of the cell under a click, (row - 1) columns + column, which may
+// lie past the last cell in a partial last row; 0 when the click misses the
+// grid. Only a click strictly inside the rectangle of the grid's rows hits; a
+// click on a line between two cells belongs to the cell above it or left of it.
+Integer GridCellAt(const PickGrid& grid, Integer x, Integer y);
 
 // Picks an unpicked cell or unpicks a picked one (gSelected), keeping the
 // count in gNumSelected.

@@ -20,16 +20,16 @@ void showQuiz(bool visible) {
 void meansMouseDown(Integer x, Integer y) {
   if (gWindow != 1) return;
   const PickGrid grid = meansGrid();
-  const GridHit hit = GridHitAt(grid, x, y);
-  if (!hit.inside) return;
-  gN = hit.cell;
+  const Integer cell = GridCellAt(grid, x, y);
+  if (cell == 0) return;
+  gN = cell;
   // The places after the last sample in the last row take no click.
-  if (gN < 1 || gN > gNumPop) return;
+  if (gN > gNumPop) return;
   TogglePick(gN);
 
   RefreshGoalLine();
-  gLeft = grid.left + kGridCellWidth * (hit.column - 1);
-  gTop = grid.top + kGridCellHeight * (hit.row - 1);
+  gLeft = grid.CellLeft(gN);
+  gTop = grid.CellTop(gN);
   MainWindow().RefreshRect(gLeft, gTop, kGridCellWidth, kGridCellHeight);
   MainWindow().PlayButton().SetVisible(gNumSelected == gNumSample);
 }

@@ -8,10 +8,10 @@ namespace quillomat {
 
 void ch4MouseDown(Integer x, Integer y) {
   const PickGrid grid = ch4Grid();
-  const GridHit hit = GridHitAt(grid, x, y);
-  if (!hit.inside) return;
-  gN = hit.cell;
-  if (gN < 1 || gN > gNumPop) return;
+  const Integer cell = GridCellAt(grid, x, y);
+  if (cell == 0) return;
+  gN = cell;
+  if (gN > gNumPop) return;
 
   if (gType == 1) {
     // Hand-picking: any cell can be picked or unpicked, with no limit.
@@ -21,8 +21,8 @@ void ch4MouseDown(Integer x, Integer y) {
     if (gNumSelected < gNumSample && gSelected(gN) == 0) TogglePick(gN);
   }
 
-  gLeft = grid.left + kGridCellWidth * (hit.column - 1);
-  gTop = grid.top + kGridCellHeight * (hit.row - 1);
+  gLeft = grid.CellLeft(gN);
+  gTop = grid.CellTop(gN);
   MainWindow().RefreshRect(gLeft, gTop, kGridCellWidth, kGridCellHeight);
   RefreshGoalLine();
   MainWindow().PlayButton().SetVisible(gNumSelected == gNumSample);

@@ -39,8 +39,7 @@ class Ch4GridHit : public testing::LessonStateTest,
 TEST_P(Ch4GridHit, StrictlyInsideTheGridALineBelongsToTheCellAboveOrLeft) {
   const HitCase c = GetParam();
   gXpixel = 82, gDX = 17, gNumPop = 272;
-  const GridHit hit = GridHitAt(ch4Grid(), c.x, c.y);
-  EXPECT_EQ(hit.inside ? hit.cell : 0, c.cell) << "x " << c.x << ", y " << c.y;
+  EXPECT_EQ(GridCellAt(ch4Grid(), c.x, c.y), c.cell) << "x " << c.x << ", y " << c.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Borders, Ch4GridHit,
