@@ -53,7 +53,7 @@ QPolygon PenSweep(int x1, int y1, int x2, int y2, int w, int h) {
   return QPolygon(hull);
 }
 
-// How many texts the width and layout caches keep before they start afresh.
+// How many texts the layout cache keeps before it starts afresh.
 constexpr std::size_t kTextsKept = 20000;
 
 // A text shaped once for a font, drawn again without shaping it again.
@@ -211,17 +211,7 @@ void QtGraphics::DrawString(const String& text, Integer x, Integer y) {
 
 Double QtGraphics::StringWidth(const String& text) {
   if (text.empty()) return 0.0;
-  // Measuring shapes the text, and screens measure the same short texts
-  // (numbers, words) on every paint: the widths are kept per font.
-  static std::map<std::pair<const QFont*, String>, Double> widths;
-  const QFont& font = CurrentFont();
-  auto key = std::make_pair(&font, text);
-  const auto found = widths.find(key);
-  if (found != widths.end()) return found->second;
-  if (widths.size() >= kTextsKept) widths.clear();
-  const Double width = QFontMetricsF(font).horizontalAdvance(ToQString(text));
-  widths.emplace(std::move(key), width);
-  return width;
+  return QFontMetricsF(CurrentFont()).horizontalAdvance(ToQString(text));
 }
 
 }  // namespace platform

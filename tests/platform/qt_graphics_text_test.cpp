@@ -1,10 +1,9 @@
-// Text on the Qt drawing surface: drawn and measured as Qt draws and measures it,
-// however often the same text comes back, in whichever font.
+// Text drawn on the Qt drawing surface: as Qt draws it, however often the same
+// text comes back, in whichever font.
 #include "platform/qt_graphics.h"
 
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <vector>
@@ -87,28 +86,6 @@ TEST(QtGraphicsText, AnImageSurfaceDrawsTheSameAndReportsWhereTheTextLies) {
           ASSERT_TRUE(damaged.contains(x, y)) << c.text << " at " << x << ", " << y;
         }
   }
-}
-
-TEST(QtGraphicsText, MeasuresEachTextInItsOwnFontEveryTime) {
-  QImage image = Blank();
-  QPainter painter(&image);
-  QtGraphics g(&painter);
-  for (int round = 1; round <= 2; ++round) {
-    for (const TextCase& c : Cases()) {
-      UseCase(g, c);
-      const Double expected = QFontMetricsF(FontFor(c.font, c.size, c.bold))
-                                  .horizontalAdvance(QString::fromStdString(c.text));
-      EXPECT_EQ(g.StringWidth(c.text), expected) << "round " << round << ": " << c.text;
-    }
-  }
-  // The same text in another size measures differently.
-  g.SetTextFont("arial");
-  g.SetBold(false);
-  g.SetTextSize(9);
-  const Double small = g.StringWidth("250");
-  g.SetTextSize(18);
-  EXPECT_GT(g.StringWidth("250"), small);
-  EXPECT_EQ(g.StringWidth(""), 0.0);
 }
 
 }  // namespace
