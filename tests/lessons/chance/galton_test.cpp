@@ -181,6 +181,7 @@ struct PathCase {
   const char* name;
   std::vector<Double> draws;
   Integer rights;
+  friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GaltonPath : public GaltonTest, public ::testing::WithParamInterface<PathCase> {};
@@ -326,6 +327,8 @@ TEST_F(GaltonTest, TheFakeClockDrivesAWholeRunToTheCurveWhileNoInputActs) {
       QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {}, QPoint(320, 150));
       QTest::keyClick(Window().ContentWidget(), Qt::Key_Return);
       QTest::keyClick(Window().ContentWidget(), Qt::Key_Space);
+      // Space on the hidden button, which keeps the focus after a click on "Start".
+      QTest::keyClick(Window().PlayButton().Widget(), Qt::Key_Space);
       EXPECT_EQ(gResult, kGaltonScreen);
       EXPECT_EQ(Window().Title(), "Galton's Apparatus");
       EXPECT_EQ(gGaltonRun.steps, steps);
@@ -465,6 +468,7 @@ struct ApparatusCase {
   Integer window;
   Integer topPegY, lastRowY, lastRowLeft, lastRowRight;
   Integer wallLeft, wallRight, wallTop;
+  friend void PrintTo(const ApparatusCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GaltonApparatus : public GaltonTest, public ::testing::WithParamInterface<ApparatusCase> {};
