@@ -9,8 +9,8 @@
 // one); gXpixel the apparatus's centre line (320); gM the ball's diameter (4);
 // gN balls side by side in a row of a bin (4); gLeft, gTop the current ball's
 // top-left corner and gLagX, gLagY where it was last drawn; gDX the ball's x in
-// tenths of a pixel; gDY the y of the last row of pegs (197); gK the height the
-// ball's bottom edge reaches (plus 2) when it next bounces; gPopulation(1..14)
+// tenths of a pixel; gDY the y of the last row of pegs (197); gK the bounce
+// threshold (the ball bounces when its bottom edge reaches gK - 2); gPopulation(1..14)
 // the balls in each bin (bin 14 never receives one); gMean, gSD and chart slot 3
 // the normal curve (mean 6, standard deviation the square root of 3).
 //

@@ -146,8 +146,8 @@ void galtonStartStep() {
   // The empty apparatus is painted before the first tick moves the ball.
   window.Refresh();
 
-  // The first ball starts 2 pixels higher than every later one, so it bounces
-  // first at once and is first seen after that bounce.
+  // The first ball's bounce threshold lies 2 pixels above every later ball's
+  // (gK 3, not 5): it bounces at once, unseen, and turns 2 pixels higher at every row.
   placeBallAtTop();
   gLagX = gLeft;
   gLagY = gTop;

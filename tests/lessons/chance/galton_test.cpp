@@ -199,7 +199,7 @@ TEST_P(GaltonPath, TheBinCountsTheRightwardBouncesPlusOne) {
   EXPECT_EQ(Balls(), 1);
   EXPECT_EQ(gLeft, 211 + 17 * c.rights) << "the first place of the bin, as the run counts it";
   EXPECT_EQ(gTop, 199);
-  StepWhile([] { return gGaltonRun.phase == GaltonPhase::Settling; });
+  StepWhile([] { return gGaltonRun.restLine > gTop + gM / 2; });
   EXPECT_EQ(gLagY, 301) << "the first ball rests on the floor";
 }
 
