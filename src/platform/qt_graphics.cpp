@@ -81,6 +81,30 @@ const LaidOutText* LayOut(const QFont& font, const String& text) {
   return &laidOut.emplace(std::move(key), std::move(entry)).first->second;
 }
 
+// Small filled ovals are drawn by the hundred on some screens (dots, balls,
+// pegs); rendering each one antialiased is slow, so each size and colour is
+// rendered once, at the device's pixel ratio, and then copied into place.
+constexpr int kLargestOvalSprite = 16;
+
+const QImage& OvalSprite(int width, int height, const QColor& color, qreal pixelRatio) {
+  static std::map<std::tuple<int, int, QRgb, qreal>, QImage> cache;
+  const auto key = std::make_tuple(width, height, color.rgb(), pixelRatio);
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  QImage sprite(qRound(width * pixelRatio), qRound(height * pixelRatio),
+                QImage::Format_ARGB32_Premultiplied);
+  sprite.setDevicePixelRatio(pixelRatio);
+  sprite.fill(Qt::transparent);
+  {
+    QPainter p(&sprite);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0, 0, width, height));
+  }
+  return cache.emplace(key, std::move(sprite)).first->second;
+}
+
 }  // namespace
 
 const QFont& FontFor(const String& name, Integer pixels, bool bold) {
@@ -193,6 +217,12 @@ void QtGraphics::FillOval(Integer x, Integer y, Integer width, Integer height) {
   if (w <= 0 || h <= 0) return;
   const QRect rect(Clip(x), Clip(y), w, h);
   const QColor color = ToQColor(state_.color);
+  if (w <= kLargestOvalSprite && h <= kLargestOvalSprite) {
+    Paint(rect, [&](QPainter& p) {
+      p.drawImage(rect.topLeft(), OvalSprite(w, h, color, p.device()->devicePixelRatioF()));
+    });
+    return;
+  }
   Paint(rect, [&](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
