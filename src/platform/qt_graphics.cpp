@@ -156,11 +156,16 @@ void QtGraphics::FillOval(Integer x, Integer y, Integer width, Integer height) {
 void QtGraphics::DrawString(const String& text, Integer x, Integer y) {
   if (text.empty()) return;
   const QFont& font = CurrentFont();
-  const QFontMetrics metrics(font);
   const QString qtext = ToQString(text);
   const int left = Clip(x), base = Clip(y);
-  const QRect bounds(left - 2, base - metrics.ascent() - 1, metrics.horizontalAdvance(qtext) + 4,
-                     metrics.height() + 2);
+  // Only drawing into the window's image reports the area it changed; measuring
+  // the text for it costs as much as drawing it.
+  QRect bounds;
+  if (painter_ == nullptr) {
+    const QFontMetrics metrics(font);
+    bounds = QRect(left - 2, base - metrics.ascent() - 1, metrics.horizontalAdvance(qtext) + 4,
+                   metrics.height() + 2);
+  }
   const QColor color = ToQColor(state_.color);
   Paint(bounds, [&](QPainter& p) {
     p.setFont(font);
