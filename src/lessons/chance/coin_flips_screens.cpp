@@ -56,7 +56,7 @@ void paintTheory(platform::Graphics& g) {
   SetMessages({"1.  As the number of flips increases, we are MORE certain that the",
                "percentage of heads will be close to 50%.  For example, with 100 flips of a",
                "fair coin, the probability that the percentage of heads lies between 47% and",
-               "53% is only 0.53; with 1000 flips, the probability that it lies between 47%",
+               "53% is only 0.52; with 1000 flips, the probability that it lies between 47%",
                "and 53% is 0.95."});
   textHandler(g, 25, 10, width - 10, gYpixel + 18, 18, kAlignLeft);
   SetMessages({"2.  As the number of flips increases, we are LESS certain about the exact",

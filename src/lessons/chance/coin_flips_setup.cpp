@@ -14,9 +14,7 @@ bool UncertaintyCoinFlips_Action() {
   gResult = kCoinFlipsScreen;
   gWindow = 1;
 
-  window.PlayButton().SetLeft(width - 70);
-  window.PlayButton().SetWidth(60);
-  window.PlayButton().SetCaption("Okay");
+  SetUpButton(window.PlayButton(), width - 70, 60, "Okay");
   window.PlayButton().SetVisible(true);
   HideLessonControls();
 

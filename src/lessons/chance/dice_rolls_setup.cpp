@@ -17,9 +17,7 @@ bool UncertaintyDiceRolls_Action() {
   gResult = kDiceRollsScreen;
   gWindow = 1;
 
-  window.PlayButton().SetLeft(width - 70);
-  window.PlayButton().SetWidth(60);
-  window.PlayButton().SetCaption("Okay");
+  SetUpButton(window.PlayButton(), width - 70, 60, "Okay");
   window.PlayButton().SetVisible(true);
   // "Start" captions the second button before it first shows it.
   window.HistogramButton().SetLeft(width - 170);

@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+#include <regex>
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
+#include "platform/format.h"
 #include "platform/window.h"
 #include "screens/help_about.h"
 #include "support/lesson_state_test.h"
+#include "stats/distributions.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {
@@ -179,7 +182,12 @@ TEST_F(CoinFlipsTest, SetUpShowsTheQuizWithTwoIndependentPairsOfAnswers) {
   EXPECT_EQ(w.Title(), "Coin Flip Simulations");
   EXPECT_EQ(gNum, 1000);
   EXPECT_EQ(gWindow, 1);
+  // The arrow, on the application and on the window, whatever the last lesson set.
+  platform::SetApplicationCursor(platform::Cursor::Pin);
+  w.SetMouseCursor(platform::Cursor::Pin);
+  ASSERT_TRUE(Choose("UncertaintyCoinFlips"));
   EXPECT_EQ(platform::ApplicationCursor(), platform::Cursor::Arrow);
+  EXPECT_EQ(w.MouseCursor(), platform::Cursor::Arrow);
   EXPECT_EQ(w.PlayButton().Caption(), "Okay");
   EXPECT_EQ(w.PlayButton().Left(), 570);
   EXPECT_EQ(w.PlayButton().Width(), 60);
@@ -257,6 +265,30 @@ INSTANTIATE_TEST_SUITE_P(
         QuizCase{"ChangedMindToRight", {1, 0, 2}, 1, "You got 1 of these 2 questions right."},
         QuizCase{"BothRight", {0, 3}, 2, "Congratulations!  You got both of these 2 questions"}),
     [](const ::testing::TestParamInfo<QuizCase>& info) { return info.param.name; });
+
+TEST_F(CoinFlipsTest, TheTheoryQuotesTheBinomialProbabilitiesToTwoPlaces) {
+  PressPlay();
+  auto log = Paint();
+  String text;
+  for (const String& line : log->Texts())
+    text += line;
+  std::vector<String> quoted;
+  const std::regex probability(R"(0\.\d\d)");
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), probability);
+       m != std::sregex_iterator(); ++m)
+    quoted.push_back(m->str());
+  // 47% to 53% heads; exactly half heads; heads and tails 20 or more apart.
+  const auto twoPlaces = [](Double p) { return platform::Format(p, "0.00"); };
+  const std::vector<String> expected = {
+      twoPlaces(binomial(53, 100, 0.5) - binomial(46, 100, 0.5)),
+      twoPlaces(binomial(530, 1000, 0.5) - binomial(469, 1000, 0.5)),
+      twoPlaces(binomial(50, 100, 0.5) - binomial(49, 100, 0.5)),
+      twoPlaces(binomial(500, 1000, 0.5) - binomial(499, 1000, 0.5)),
+      twoPlaces(2.0 * binomial(40, 100, 0.5)),
+      twoPlaces(2.0 * binomial(490, 1000, 0.5)),
+  };
+  EXPECT_EQ(quoted, expected);
+}
 
 TEST_F(CoinFlipsTest, StepsRunOnceAndThenToggleBetweenDataAndGraphs) {
   const std::vector<platform::Rect> full = {Window().ContentRect()};

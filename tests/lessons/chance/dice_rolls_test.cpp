@@ -141,7 +141,12 @@ TEST_F(DiceRollsTest, SetUpShowsTheIntroductionWithOnlyOkay) {
   EXPECT_EQ(w.Title(), "Dice Roll Simulations");
   EXPECT_EQ((std::vector<Integer>{gM, gK, gNum, gMax, gWindow}),
             (std::vector<Integer>{6, 4, 10000, 0, 1}));
+  // The arrow, on the application and on the window, whatever the last lesson set.
+  platform::SetApplicationCursor(platform::Cursor::Pin);
+  w.SetMouseCursor(platform::Cursor::Pin);
+  ASSERT_TRUE(Choose("UncertaintyDiceRolls"));
   EXPECT_EQ(platform::ApplicationCursor(), platform::Cursor::Arrow);
+  EXPECT_EQ(w.MouseCursor(), platform::Cursor::Arrow);
   EXPECT_EQ(w.PlayButton().Caption(), "Okay");
   EXPECT_EQ(w.PlayButton().Left(), 570);
   EXPECT_EQ(w.PlayButton().Width(), 60);
