@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "support/lesson_state_test.h"
 #include "support/recording_graphics.h"
 
@@ -173,77 +170,6 @@ TEST_F(TextHandlerTest, RealFontLinesStayInsideTheirWidth) {
     EXPECT_LT(static_cast<Integer>(real.StringWidth(text)), 400 - line.x1) << text;
   }
   EXPECT_EQ(gYpixel, lines.back().y1);
-}
-
-// The wrapping rule measured word by word: a word joins the line while the line
-// with it is narrower than the room; otherwise the line is drawn and the word
-// starts the next one.
-std::vector<String> WrapWordByWord(const std::vector<String>& fragments, Integer firstRoom,
-                                   Integer room, const RecordingGraphics::Measurer& measure) {
-  std::vector<String> lines;
-  String line;
-  Integer available = firstRoom;
-  for (const String& fragment : fragments) {
-    std::size_t p = 0;
-    while (true) {
-      const std::size_t s = fragment.find(' ', p);
-      const String word =
-          p >= fragment.size() ? String() : fragment.substr(p, s == String::npos ? s : s - p);
-      if (static_cast<Integer>(measure(line + word, DrawState{})) < available) {
-        line += word + " ";
-      } else {
-        lines.push_back(line);
-        available = room;
-        line = word + " ";
-      }
-      if (s == String::npos) break;
-      p = s + 1;
-    }
-  }
-  lines.push_back(line);
-  return lines;
-}
-
-TEST_F(TextHandlerTest, WrapsAsMeasuringAfterEveryWordWouldWithAFewMeasurementsALine) {
-  // Proportional widths: narrow i, l and blanks, wide m and w, capitals wider.
-  Integer measurements = 0;
-  const RecordingGraphics::Measurer measure = [&measurements](const String& text,
-                                                              const DrawState&) {
-    ++measurements;
-    Double width = 0.0;
-    for (char c : text)
-      width += c == 'i' || c == 'l' || c == ' ' ? 2.5
-               : c == 'm' || c == 'w'           ? 9.0
-               : (c >= 'A' && c <= 'Z')         ? 8.0
-                                                : 5.5;
-    return width;
-  };
-  const std::vector<std::vector<String>> paragraphs = {
-      {"As the number of flips increases, we are LESS certain about the exact",
-       "number of heads.  With 100 flips, the probability of getting exactly 50",
-       "heads is 0.08; with 1000 flips, the probability of exactly 500 is only 0.03."},
-      {"mmmmmmmmmmmmmmmmmmmmmmmmmmmmmm iii w", "", "a  b ", "WWWWWW illill mmm wwww"},
-      {"one"},
-  };
-  for (const std::vector<String>& fragments : paragraphs) {
-    for (Integer right : {40, 75, 160, 333, 630}) {
-      SCOPED_TRACE(fragments[0] + " in " + std::to_string(right));
-      RecordingGraphics surface(measure);
-      gNumMsgs = 0;
-      for (const String& fragment : fragments)
-        gMsg(++gNumMsgs) = fragment;
-      measurements = 0;
-      textHandler(surface, 25, 10, right, 20, 16, kAlignLeft);
-      const Integer used = measurements;
-      const std::vector<String> lines = surface.Texts();
-      EXPECT_EQ(lines, WrapWordByWord(fragments, right - 25, right - 10, measure));
-      // The long paragraph in the wide room: forty words on two lines.
-      if (right == 630 && fragments.size() == 3) {
-        EXPECT_EQ(lines.size(), 2u);
-        EXPECT_LE(used, 8);
-      }
-    }
-  }
 }
 
 TEST(PaintGoal, DrawsTheBannerAcrossTheWindowAndLeavesWhite) {

@@ -21,9 +21,8 @@ void paintQuiz(platform::Graphics& g) {
   SetBodyText(g);
   printText(g, "Your goal: anticipate the differences in the results of 100 and 1000 coin flips",
             10, width - 10, 22, kAlignCentre);
-  SetMessages(
-      {"The computer will simulate flipping a fair coin 1000 times. (If you want an",
-       "unfair coin or a different number of flips, use Hallowick's Statistical Package.)"});
+  SetMessages({"The computer will simulate flipping a fair coin 1000 times. (If you want an",
+               "unfair coin or a different number of flips, use a statistical software package.)"});
   textHandler(g, 10, 10, width - 10, 55, 20, kAlignLeft);
   SetMessages({"Although we cannot reliably predict the outcome of a single coin flip,",
                "we can anticipate the overall result of many flips with confidence.  Consider",

@@ -21,8 +21,8 @@ void paintIntroduction(platform::Graphics& g) {
   printText(g, "Your goal: anticipate the results when four standard dice are rolled", 10,
             width - 10, 22, kAlignCentre);
   SetMessages({"The computer will simulate rolling four 6-sided dice 10,000 times. (If you",
-               "want other dice or a different number of rolls, use Hallowick's Statistical "
-               "Package.)"});
+               "want other dice or a different number of rolls, use a statistical software "
+               "package.)"});
   textHandler(g, 10, 10, width - 10, 55, 20, kAlignLeft);
   SetMessages({"For each roll, the computer will add up the numbers that appear on",
                "the four dice, giving a sum from 4 to 24.  No one can predict the sum of a",
