@@ -60,8 +60,6 @@ void paintESP(platform::Graphics& g);
 
 // Analysis: the results page, written once after the twentieth guess.
 void ESPResults();
-// The probability that 20 fair flips hold a run longer than `longest`.
-Double longerStreakChance(Integer longest);
 
 // The run's record across tests: this test's hits join it; the page's section
 // on the record, after the previous test's prediction (gESPRemark), given the

@@ -157,6 +157,14 @@ void repeatsTest(LawOfAverages& page, const GuessCounts& c) {
     AddReportEntry("repeating a guess. The probability of so few (or fewer) repeats is " + P + ".");
 }
 
+// The probability that 20 fair flips hold a run longer than `longest`.
+Double longerStreakChance(Integer longest) {
+  constexpr Double kChance[] = {0.999998, 0.979, 0.768, 0.458, 0.236, 0.115, 0.054, 0.025, 0.012};
+  if (longest < 1) return 1.0;
+  if (longest > 9) return 0.0;
+  return kChance[longest - 1];
+}
+
 // B3: no streak as long as fair flips usually give.
 void streakTest(LawOfAverages& page) {
   const Double e = longerStreakChance(gK);
@@ -183,13 +191,6 @@ void oneSideRemark(const GuessCounts& c) {
 }
 
 }  // namespace
-
-Double longerStreakChance(Integer longest) {
-  constexpr Double kChance[] = {0.999998, 0.979, 0.768, 0.458, 0.236, 0.115, 0.054, 0.025, 0.012};
-  if (longest < 1) return 1.0;
-  if (longest > 9) return 0.0;
-  return kChance[longest - 1];
-}
 
 void ESPResults() {
   recordESPTest();
