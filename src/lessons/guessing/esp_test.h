@@ -34,6 +34,10 @@ inline constexpr Integer kHeads = 1;
 inline constexpr Integer kTails = 2;
 inline constexpr Integer kFlipsPerTest = 20;
 
+// A one-sided p value below this, of the hits or of the record, earns a
+// prediction for the next test.
+inline constexpr Double kEspPredictionLevel = 0.1;
+
 // The prediction a results page makes for the next test, kept in gESPRemark.
 enum EspPrediction : Integer {
   kEspNoPrediction = 0,

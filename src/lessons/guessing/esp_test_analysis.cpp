@@ -16,8 +16,6 @@ namespace {
 
 using platform::Str;
 
-// A p value below this earns a remark that predicts the next test.
-constexpr Double kPredictionLevel = 0.1;
 constexpr Integer kIndent = 25;
 const String kCR = "\r";
 
@@ -50,7 +48,7 @@ Integer hitsTest() {
   else
     AddReportEntry(got + of + "  I'm astounded!");
 
-  if (gProb >= kPredictionLevel) return kEspNoPrediction;
+  if (gProb >= kEspPredictionLevel) return kEspNoPrediction;
   if (fewer) {
     AddReportEntry(
         kCR + "If you think you have negative ESP, try the test again.  I bet you do better.",

@@ -18,7 +18,6 @@ namespace {
 using platform::Str;
 
 constexpr Integer kRecordSize = decltype(gESPScores)::kUpper;
-constexpr Double kPredictionLevel = 0.1;
 constexpr Integer kIndent = 25;
 const String kCR = "\r";
 
@@ -137,7 +136,7 @@ Integer testRecord(Integer prediction, const Record& r) {
   AddReportEntry("probability of getting " + Str(r.hits) +
                  (fewer ? " or fewer of " : " or more of ") + Str(r.guesses) +
                  " guesses correct is " + formatProb(gProb, 3) + ".");
-  if (gProb >= kPredictionLevel) return prediction;
+  if (gProb >= kEspPredictionLevel) return prediction;
   if (fewer) {
     AddReportEntry("If you think you have negative ESP, try the test again. I bet you do better.");
     return kEspHigherRate;
