@@ -101,16 +101,41 @@ TEST_F(ReportPageTest, ElementsBeyondTheLinesKeepTheirValues) {
   EXPECT_EQ(gLeft1(45), 77);
 }
 
+TEST_F(ReportPageTest, WritingAPageKeepsToItsFiftyEntries) {
+  gLeft1(50) = 77;
+  gNumEF1 = 9;
+  StartReportPage();
+  EXPECT_EQ(gNumEF1, 0);
+  EXPECT_EQ(gLeft1(50), 10);
+  AddReportEntry("first");
+  AppendToReportEntry(" entry");
+  AddReportEntry("\rindented", 25);
+  EXPECT_EQ(gMsg1(1), "first entry");
+  EXPECT_EQ(gLeft1(1), 10);
+  EXPECT_EQ(gMsg1(2), "\rindented");
+  EXPECT_EQ(gLeft1(2), 25);
+  for (int i = 3; i <= 52; ++i)
+    AddReportEntry("entry " + std::to_string(i));
+  EXPECT_EQ(gNumEF1, 50);
+  EXPECT_EQ(gMsg1(50), "entry 50");
+  AppendToReportEntry(".");
+  EXPECT_EQ(gMsg1(50), "entry 50.");
+  // The fixture's TearDown fails the test if any array bound was crossed.
+}
+
 TEST_F(ReportPageTest, LongestESPPageFitsWhole) {
   WriteLongestESPPage();
   ASSERT_EQ(gNumEF1, 43);
+  const String lastEntry = gMsg1(gNumEF1);
+  const String lastWord = lastEntry.substr(lastEntry.rfind(' ') + 1);
   showResults();
   EXPECT_GT(gNumEF1, 13);
   // A page cut at the capacity would hold exactly 50 lines and lose its end.
   EXPECT_LT(gNumEF1, 50);
   EXPECT_EQ(gMsg1(1).rfind("In 20 tries", 0), 0u);
   const String& last = gMsg1(gNumEF1);
-  EXPECT_EQ(last.substr(last.size() - 10), "argument. ");
+  ASSERT_GT(last.size(), lastWord.size());
+  EXPECT_EQ(last.substr(last.size() - lastWord.size() - 1), lastWord + " ");
   EXPECT_EQ(Bar().Maximum(), gNumEF1 - 11);
   // The fixture's TearDown fails the test if any array bound was crossed.
 }
