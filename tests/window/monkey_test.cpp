@@ -75,7 +75,10 @@ TEST_P(MonkeyTest, RandomUseLeavesTheProgramSound) {
   EXPECT_EQ(fault, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 // Tests of the monkey itself: it finds faults, and a seed replays exactly.
 class MonkeySelfTest : public MonkeyTest {};
