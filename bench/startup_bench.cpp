@@ -3,7 +3,9 @@
 // frame (menu bar and content painted and flushed), and each process's peak
 // memory. Each round launches both, one after the other, in fresh processes
 // (quillomat_startup_probe), alternating which goes first; the figure that
-// counts is the ratio of the two times within a round.
+// counts is the ratio of the two times within a round. Beside it stands the
+// processor time each process used (user and system, to its exit), which a busy
+// machine stretches far less than the time on the clock.
 //
 // Run it from the build folder, offscreen and on a real X server:
 //
@@ -15,6 +17,7 @@
 // set. `--rounds N` changes the number of rounds (40). One unmeasured round of
 // each comes first, so that both start from warm file caches. It takes a few
 // seconds per platform; continuous integration does not run it.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,6 +38,7 @@ namespace {
 
 struct Launch {
   double milliseconds = 0;
+  double cpuMilliseconds = 0;
   long peakKilobytes = 0;
   bool ok = false;
 };
@@ -58,6 +62,8 @@ Launch RunProbe(const char* mode, const std::string& platform) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  // Qt's notes on the platform would bury the figures.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), envp.data());
@@ -82,6 +88,8 @@ Launch RunProbe(const char* mode, const std::string& platform) {
   Launch launch;
   launch.milliseconds = static_cast<double>(frameNs - startNs) * 1e-6;
   launch.peakKilobytes = usage.ru_maxrss;
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
+  launch.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
   launch.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && frameNs > startNs;
   return launch;
 }
@@ -97,9 +105,19 @@ Spread SpreadOf(std::vector<double> values) {
   return {values.front(), median, values.back()};
 }
 
+void PrintTable(const char* title, const Spread& bare, const Spread& program, const Spread& ratio) {
+  std::printf("  %-16s %9s %9s %9s\n", title, "min", "median", "max");
+  std::printf("  %-16s %6.1f ms %6.1f ms %6.1f ms\n", "minimal window", bare.min, bare.median,
+              bare.max);
+  std::printf("  %-16s %6.1f ms %6.1f ms %6.1f ms\n", "Quillomat", program.min, program.median,
+              program.max);
+  std::printf("  %-16s %8.2fx %8.2fx %8.2fx\n", "ratio per round", ratio.min, ratio.median,
+              ratio.max);
+}
+
 // Runs the rounds on one platform and prints the figures; false when a launch failed.
 bool Measure(const std::string& platform, int rounds) {
-  std::vector<double> program, bare, ratios;
+  std::vector<double> program, bare, ratios, programCpu, bareCpu, cpuRatios;
   long programPeak = 0, barePeak = 0;
   for (int round = 0; round <= rounds; ++round) {
     const bool programFirst = round % 2 == 0;
@@ -108,27 +126,27 @@ bool Measure(const std::string& platform, int rounds) {
     const Launch& p = programFirst ? first : second;
     const Launch& b = programFirst ? second : first;
     if (!p.ok || !b.ok) {
-      std::fprintf(stderr, "%s: a launch did not reach its first frame and quit cleanly\n",
-                   platform.c_str());
+      std::fprintf(stderr,
+                   "%s: a launch did not reach its first frame and quit cleanly; run "
+                   "QT_QPA_PLATFORM=%s %s program (or bare) to see why\n",
+                   platform.c_str(), platform.c_str(), QUILLOMAT_STARTUP_PROBE);
       return false;
     }
     if (round == 0) continue;  // the warm-up round
     program.push_back(p.milliseconds);
     bare.push_back(b.milliseconds);
     ratios.push_back(p.milliseconds / b.milliseconds);
+    programCpu.push_back(p.cpuMilliseconds);
+    bareCpu.push_back(b.cpuMilliseconds);
+    cpuRatios.push_back(p.cpuMilliseconds / b.cpuMilliseconds);
     programPeak = std::max(programPeak, p.peakKilobytes);
     barePeak = std::max(barePeak, b.peakKilobytes);
   }
-  const Spread p = SpreadOf(program), b = SpreadOf(bare), r = SpreadOf(ratios);
   std::printf("%s, %d rounds, %u cores\n", platform.c_str(), rounds,
               std::thread::hardware_concurrency());
-  std::printf("  %-16s %9s %9s %9s %14s\n", "to first frame", "min", "median", "max",
-              "peak memory");
-  std::printf("  %-16s %6.1f ms %6.1f ms %6.1f ms %11ld kB\n", "minimal window", b.min, b.median,
-              b.max, barePeak);
-  std::printf("  %-16s %6.1f ms %6.1f ms %6.1f ms %11ld kB\n", "Quillomat", p.min, p.median,
-              p.max, programPeak);
-  std::printf("  %-16s %8.2fx %8.2fx %8.2fx\n", "ratio per round", r.min, r.median, r.max);
+  PrintTable("to first frame", SpreadOf(bare), SpreadOf(program), SpreadOf(ratios));
+  PrintTable("processor time", SpreadOf(bareCpu), SpreadOf(programCpu), SpreadOf(cpuRatios));
+  std::printf("  peak memory: minimal window %ld kB, Quillomat %ld kB\n", barePeak, programPeak);
   return true;
 }
 

@@ -109,8 +109,12 @@ void SetUpSplash() {
 }
 
 void splash() {
+  // The timer comes several times a tick. Everything moves by elapsed ticks, so
+  // a step in the same tick as the one before has nothing to move or to show.
+  const Integer now = platform::Ticks();
+  if (now == gM) return;
   LessonWindow& window = MainWindow();
-  gM = platform::Ticks();
+  gM = now;
 
   // A step that comes so late that a digit would run off the end of the path
   // (only possible when no step ran for a long while) ends the splash at once.

@@ -160,9 +160,11 @@ TEST_F(SplashTest, DigitsMoveByElapsedTicksNotBySteps) {
   EXPECT_EQ(gH(3), gPopulation(20));
   const Integer h1 = gH(1), v1 = gV(1);
 
-  // Another step at the same tick moves nothing.
+  // Another step in the same tick moves nothing and asks for no repaint.
+  Window().ClearRepaintRequests();
   StepAt(kT + 50);
   EXPECT_EQ(std::tie(gH(1), gV(1)), std::tie(h1, v1));
+  EXPECT_TRUE(Window().RepaintRequests().empty());
 
   StepAt(kT + 200);
   EXPECT_EQ(gH(1), gPopulation(200));
