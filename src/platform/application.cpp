@@ -31,6 +31,17 @@ struct ConnectingToDisplay {
 
 ConnectingToDisplay* gConnecting = nullptr;
 
+// What is missing and how to give it, for the program started as `program`
+// with DISPLAY set to `display`.
+std::string NoDisplayMessage(const std::string& program, const std::string& display) {
+  const std::string reason =
+      display.empty() ? "DISPLAY is not set" : "no X server answers at DISPLAY=" + display;
+  return "Quillomat needs a graphical display and could not reach one: " + reason +
+         ".\nStart it from a desktop session, or set DISPLAY to a running X server, "
+         "for example:\n  DISPLAY=:0 " +
+         program + "\n";
+}
+
 void Pass(QtMsgType type, const char* category, const QString& text) {
   const QMessageLogContext context(nullptr, 0, nullptr, category);
   if (gConnecting->previous != nullptr) {
@@ -69,15 +80,6 @@ void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 }  // namespace
-
-std::string NoDisplayMessage(const std::string& program, const std::string& display) {
-  const std::string reason =
-      display.empty() ? "DISPLAY is not set" : "no X server answers at DISPLAY=" + display;
-  return "Quillomat needs a graphical display and could not reach one: " + reason +
-         ".\nStart it from a desktop session, or set DISPLAY to a running X server, "
-         "for example:\n  DISPLAY=:0 " +
-         program + "\n";
-}
 
 void ApplicationDeleter::operator()(QApplication* application) const {
   delete application;

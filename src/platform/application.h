@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class QApplication;
 
@@ -20,13 +19,9 @@ using ApplicationHandle = std::unique_ptr<QApplication, ApplicationDeleter>;
 // pixel (the tests use it, so images have exact pixels).
 //
 // When the window system Qt chose cannot be reached (no DISPLAY, or no X server
-// behind it), writes NoDisplayMessage to standard error and ends the process
-// with exit status 1.
+// behind it), says so on standard error, with how to give it one, and ends the
+// process with exit status 1.
 ApplicationHandle CreateApplication(int& argc, char** argv, bool pinScale = false);
-
-// The words for a start without a display: what is missing and how to give it,
-// for the program started as `program` with DISPLAY set to `display`.
-std::string NoDisplayMessage(const std::string& program, const std::string& display);
 
 // Runs the event loop until the platform's quit command; returns the exit code.
 int RunEventLoop();

@@ -301,6 +301,7 @@ TEST_F(SplashTest, TheTiltedHandShowsOnScreenThenLevelsAgain) {
   ProcessEvents();
   StepAt(kT + 1);
   EXPECT_TRUE(LeftHandTiltedOnScreen(Screenshot()));
+  SaveToGallery("splash_left_hand_tilted");
   StepAt(kT + 7);
   EXPECT_TRUE(LeftHandLevelOnScreen(Screenshot()));
 }
