@@ -1,6 +1,7 @@
 #include "charts/graphs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "charts/axes.h"
 #include "charts/chart_frame.h"
@@ -62,10 +63,14 @@ void DrawPriceBar(platform::Graphics& g, const ChartFrame& f, Integer slot, Inte
 void DrawFittedLine(platform::Graphics& g, const ChartFrame& f, Integer slot) {
   gAlpha = slot == 1 ? gRndMean : gUserMean;
   gBeta = slot == 1 ? gRndSD : gUserSD;
+  if (!std::isfinite(gAlpha) || !std::isfinite(gBeta)) return;
   const Double minY = gMinPlotY(slot);
   const Double maxY = gMaxPlotY(slot);
-  // A level line outside the y range never meets it.
-  if (gBeta == 0.0 && !InRange(gAlpha, minY, maxY)) return;
+  // A line that passes wholly above or wholly below the y range never meets it;
+  // a level line is either that or inside, so no end is moved along it.
+  const Double yLeft = gAlpha + gBeta * gMinPlotX(slot);
+  const Double yRight = gAlpha + gBeta * gMaxPlotX(slot);
+  if ((yLeft > maxY && yRight > maxY) || (yLeft < minY && yRight < minY)) return;
 
   auto endAt = [&](Double x, Integer& column, Integer& row) {
     Double y = gAlpha + gBeta * x;

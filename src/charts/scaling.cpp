@@ -1,5 +1,6 @@
 #include "charts/scaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math.h"
@@ -17,24 +18,53 @@ struct Axis {
   Integer intervals = 0;
 };
 
+// Steps toward the data, far more than any chart needs (a step of 0.001 taken
+// from 1.001 down to 0 is a thousand of them).
+constexpr Integer kMostSteps = 1000000;
+
+// An axis without ticks that just encloses the data, for data that whole steps
+// cannot enclose (a step lost in rounding beside values of that size).
+Axis unticked(Double a, Double b) {
+  if (a < b) return Axis{a, b, 0};
+  const Double half = std::fabs(a) / 2.0;
+  return Axis{a - half, a + half, 0};
+}
+
+// Adds `step` to `end` while `beyond(end)` holds; false when a step is lost in
+// rounding or the steps run out before the end gets there.
+template <typename Beyond>
+bool stepWhile(Double& end, Double step, Beyond beyond) {
+  for (Integer taken = 0; beyond(end); ++taken) {
+    const Double next = end + step;
+    if (next == end || taken == kMostSteps) return false;
+    end = next;
+  }
+  return true;
+}
+
 // The axis that encloses the data from a (smallest) to b (largest) in whole steps.
 // The order of the steps matters: the ends are reached by repeated additions.
 Axis axisFor(Double a, Double b) {
   Axis axis;
   Double step = 1.0;
   if (b == a) {
-    axis.top = static_cast<Double>(platform::Floor(b) + 1);
-    axis.bottom = static_cast<Double>(platform::Floor(a) - 1);
+    axis.top = std::floor(b) + 1.0;
+    axis.bottom = std::floor(a) - 1.0;
   } else {
     step = setIntervalWidth(b, a);
     axis.top = step * static_cast<Double>(platform::Floor(b / step));
-    while (b > axis.top)
-      axis.top = axis.top + step;
+    if (!stepWhile(axis.top, step, [b](Double top) { return b > top; })) return unticked(a, b);
     axis.bottom = step * static_cast<Double>(platform::Floor((1.0 + a) / step));
-    while (axis.bottom > a)
-      axis.bottom = axis.bottom - step;
+    // A step far below 1 would take too many steps down from 1 + a: start from
+    // the multiple of the step just above a instead.
+    if ((axis.bottom - a) / step > static_cast<Double>(kMostSteps))
+      axis.bottom = step * (std::floor(a / step) + 1.0);
+    if (!stepWhile(axis.bottom, -step, [a](Double bottom) { return bottom > a; }))
+      return unticked(a, b);
   }
   axis.intervals = platform::Floor(0.5 + (axis.top - axis.bottom) / step);
+  // Values too large for whole numbers leave the ends short of the data.
+  if (!(axis.bottom <= a && b <= axis.top && axis.bottom < axis.top)) return unticked(a, b);
   return axis;
 }
 
@@ -91,28 +121,48 @@ Integer trimDecimals(Double bottom, Double top, Integer intervals, Integer decim
   }
 }
 
-void minMax(Integer slot, Integer first, Integer last) {
-  Double minX = gXToGraph(first, slot);
-  Double maxX = minX;
-  Double minY = gYToGraph(first, slot);
-  Double maxY = minY;
-  for (Integer i = first; i <= last; ++i) {
-    Double x = gXToGraph(i, slot);
-    Double y = gYToGraph(i, slot);
-    if (x > maxX) maxX = x;
-    if (x < minX) minX = x;
-    if (y > maxY) maxY = y;
-    if (y < minY) minY = y;
-  }
+namespace {
 
-  Axis y = axisFor(minY, maxY);
+// The smallest and largest finite values of one axis of points first..last (or
+// of point first alone when last is below it); none when no value is finite.
+struct Extremes {
+  Double low = 0.0;
+  Double high = 0.0;
+  bool found = false;
+};
+
+template <typename ValueOf>
+Extremes extremesOf(Integer first, Integer last, ValueOf value) {
+  Extremes e;
+  for (Integer i = first; i <= std::max(first, last); ++i) {
+    const Double v = value(i);
+    if (!std::isfinite(v)) continue;  // such a point is never drawn
+    if (!e.found) e = Extremes{v, v, true};
+    if (v > e.high) e.high = v;
+    if (v < e.low) e.low = v;
+  }
+  return e;
+}
+
+// An axis for the extremes; with no finite value, an axis from 0 to 1 without ticks.
+Axis axisOf(const Extremes& e) {
+  return e.found ? axisFor(e.low, e.high) : Axis{0.0, 1.0, 0};
+}
+
+}  // namespace
+
+void minMax(Integer slot, Integer first, Integer last) {
+  const Extremes xs = extremesOf(first, last, [slot](Integer i) { return gXToGraph(i, slot); });
+  const Extremes ys = extremesOf(first, last, [slot](Integer i) { return gYToGraph(i, slot); });
+
+  Axis y = axisOf(ys);
   gMaxPlotY(slot) = y.top;
   gMinPlotY(slot) = y.bottom;
   gMajorYMarks(slot) = y.intervals;
   gYDecimals(slot) = initPlaces(gMaxPlotY(slot));
   gYDecimals(slot) = trimDecimals(y.bottom, y.top, y.intervals, gYDecimals(slot));
 
-  Axis x = axisFor(minX, maxX);
+  Axis x = axisOf(xs);
   gMaxPlotX(slot) = x.top;
   gMinPlotX(slot) = x.bottom;
   gMajorXMarks(slot) = x.intervals;

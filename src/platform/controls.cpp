@@ -64,7 +64,10 @@ bool Control::Visible() const {
   return !widget_->isHidden();
 }
 void Control::SetVisible(bool visible) {
+  const bool hidden = widget_->isHidden();
+  if (!visible && !hidden) Hiding();
   widget_->setVisible(visible);
+  if (visible && hidden) Shown();
 }
 bool Control::Enabled() const {
   return widget_->isEnabled();
@@ -76,6 +79,9 @@ void Control::SetTextFont(const String& name, Integer pixels) {
 PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
   auto* button = static_cast<QPushButton*>(widget_);
   button->setAutoDefault(false);
+  // A click leaves the keyboard focus where it was (the number field keeps it);
+  // Tab still reaches the button.
+  button->setFocusPolicy(Qt::TabFocus);
   button->hide();
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (action_) action_();
@@ -101,6 +107,7 @@ void PushButton::Press() {
 RadioButton::RadioButton(QWidget* parent) : Control(new ChooseOnlyRadioButton(parent)) {
   auto* button = static_cast<QRadioButton*>(widget_);
   button->setAutoExclusive(false);
+  button->setFocusPolicy(Qt::TabFocus);
   button->hide();
   QObject::connect(button, &QRadioButton::clicked, button, [this] {
     if (chooseHook_) chooseHook_();
@@ -200,6 +207,16 @@ void TextField::SetFocus() {
 }
 bool TextField::HasFocus() const {
   return widget_->hasFocus();
+}
+bool TextField::IsWindowFocus() const {
+  return widget_->window()->focusWidget() == widget_;
+}
+void TextField::Hiding() {
+  regainFocus_ = IsWindowFocus();
+}
+void TextField::Shown() {
+  if (regainFocus_) SetFocus();
+  regainFocus_ = false;
 }
 
 GroupBox::GroupBox(QWidget* parent) : Control(new QGroupBox(parent)) {

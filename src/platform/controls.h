@@ -35,6 +35,9 @@ class Control {
 
  protected:
   explicit Control(QWidget* widget) : widget_(widget) {}
+  // Called by SetVisible just before the control is hidden and just after it is shown.
+  virtual void Hiding() {}
+  virtual void Shown() {}
   QWidget* widget_;
 };
 
@@ -100,6 +103,16 @@ class TextField : public Control {
   void SetLimit(Integer characters);
   void SetFocus();
   bool HasFocus() const;
+
+ protected:
+  // A field hidden while it holds the window's keyboard focus (Help, About)
+  // takes the focus back when it is shown again, so typing is never lost.
+  void Hiding() override;
+  void Shown() override;
+
+ private:
+  bool IsWindowFocus() const;
+  bool regainFocus_ = false;
 };
 
 class GroupBox : public Control {

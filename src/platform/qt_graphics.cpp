@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/fonts.h"
 
@@ -67,6 +68,25 @@ const QFont& FontFor(const String& name, Integer pixels, bool bold) {
   font.setHintingPreference(QFont::PreferNoHinting);
   return cache.emplace(key, font).first->second;
 }
+
+namespace {
+
+// Widths already measured, by font and text. A screen measures the same texts
+// on every repaint (a word-wrapped paragraph measures its line once per word),
+// and shaping text is most of the cost of painting a page of it.
+Double MeasuredWidth(const QFont& font, const String& text) {
+  constexpr std::size_t kMaxTextsPerFont = 8192;
+  static std::map<const QFont*, std::unordered_map<String, Double>> widths;
+  auto& known = widths[&font];
+  auto found = known.find(text);
+  if (found != known.end()) return found->second;
+  if (known.size() >= kMaxTextsPerFont) known.clear();
+  const Double width = QFontMetricsF(font).horizontalAdvance(ToQString(text));
+  known.emplace(text, width);
+  return width;
+}
+
+}  // namespace
 
 QtGraphics::QtGraphics(QPainter* painter) : painter_(painter) {}
 
@@ -171,7 +191,7 @@ void QtGraphics::DrawString(const String& text, Integer x, Integer y) {
 
 Double QtGraphics::StringWidth(const String& text) {
   if (text.empty()) return 0.0;
-  return QFontMetricsF(CurrentFont()).horizontalAdvance(ToQString(text));
+  return MeasuredWidth(CurrentFont(), text);
 }
 
 }  // namespace platform

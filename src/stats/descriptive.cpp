@@ -90,6 +90,14 @@ Double SampleSD(Double sum, Double squares, Integer n) {
   return std::sqrt(std::max(variance, 0.0));
 }
 
+Double WholeNumberSD(Integer sum, Integer squares, Integer n) {
+  if (n < 2) return 0.0;
+  // n times the sum of squared deviations, a whole number and never below 0.
+  const Integer spread = n * squares - sum * sum;
+  const Double variance = static_cast<Double>(spread) / static_cast<Double>(n * (n - 1));
+  return std::sqrt(std::max(variance, 0.0));
+}
+
 void NumOrder() {
   // Insertion sort of the index list, stable: the scan stops at the first value
   // that is not greater, so equal values keep their index order.

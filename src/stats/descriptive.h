@@ -15,6 +15,9 @@ void MeanMedianSD();
 // (n - 1 divisor): 0 for fewer than two values, and never the root of a
 // rounding error below zero.
 Double SampleSD(Double sum, Double squares, Integer n);
+// The same for whole numbers, with the variance worked out exactly from their
+// whole sums: equal values give exactly 0.
+Double WholeNumberSD(Integer sum, Integer squares, Integer n);
 // Reorders gOrder(1..gNumPop) so that gPopulation(gOrder(k)) ascends (stable).
 void NumOrder();
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <tuple>
 
 #include "support/chart_fixture.h"
@@ -191,6 +193,10 @@ TEST_F(DrawGraphTest, BalloonsFittedLineEndsAtTheYRange) {
       {2, 150.0, -2.0, {{228, 80, 423, 246}}},  // enters at the top, leaves at the bottom
       {2, 40.0, 0.0, {{130, 180, 520, 180}}},   // level, inside
       {1, 140.0, 0.0, {}},                      // level above the range: no crossing
+      {2, 100.0, 0.0, {{130, 80, 520, 80}}},    // level on the top of the range
+      {1, 200.0, 0.5, {}},                      // wholly above the range, rising
+      {2, -10.0, -1.0, {}},                     // wholly below, falling
+      {1, std::nan(""), 1.0, {}},               // no line to draw
   };
   gResult = kBalloonsScreen;
   for (const Case& c : cases) {
@@ -202,7 +208,9 @@ TEST_F(DrawGraphTest, BalloonsFittedLineEndsAtTheYRange) {
     drawGraph(g, c.slot, 1, 0);
     EXPECT_EQ(BoxesOf(CallsOf(DrawOp::Line, kChartRed)), c.line)
         << "slot " << c.slot << " alpha " << c.alpha << " beta " << c.beta;
-    EXPECT_EQ(gAlpha, c.alpha);
+    if (!std::isnan(c.alpha)) {
+      EXPECT_EQ(gAlpha, c.alpha);
+    }
     EXPECT_EQ(gBeta, c.beta);
     EXPECT_EQ(g.ForeColor(), kChartBlack);
   }

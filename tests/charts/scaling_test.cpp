@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "support/lesson_state_test.h"
 
@@ -146,6 +147,62 @@ TEST_F(MinMaxTest, OnePointOrAnEmptyRangeScalesAroundPointFirst) {
     EXPECT_EQ(gMaxPlotY(1), 3);
     EXPECT_EQ(gMajorXMarks(1), 2);
     EXPECT_EQ(gXDecimals(1), 0);
+  }
+}
+
+TEST_F(MinMaxTest, PointsThatAreNotFiniteAreLeftOutOfTheAxes) {
+  const Double nan = std::numeric_limits<Double>::quiet_NaN();
+  const Double inf = std::numeric_limits<Double>::infinity();
+  // 1 .. 3 as in the axis rule's table, with points that can never be drawn
+  // among them (the first point too).
+  const Double values[] = {nan, 1, inf, 3, -inf, 2};
+  for (Integer i = 1; i <= 6; ++i) {
+    gXToGraph(i, 1) = values[i - 1];
+    gYToGraph(i, 1) = values[7 - i - 1];
+  }
+  minMax(1, 1, 6);
+  for (const auto& [low, high, intervals, decimals] :
+       {std::tuple{gMinPlotX(1), gMaxPlotX(1), gMajorXMarks(1), gXDecimals(1)},
+        std::tuple{gMinPlotY(1), gMaxPlotY(1), gMajorYMarks(1), gYDecimals(1)}}) {
+    EXPECT_NEAR(low, 0.7, 1e-9);
+    EXPECT_NEAR(high, 3.5, 1e-9);
+    EXPECT_EQ(intervals, 4);
+    EXPECT_EQ(decimals, 1);
+  }
+}
+
+TEST_F(MinMaxTest, AnAxisWithoutAFiniteValueGetsNoTicks) {
+  gXToGraph(1, 2) = std::numeric_limits<Double>::infinity();
+  gXToGraph(2, 2) = std::numeric_limits<Double>::quiet_NaN();
+  gYToGraph(1, 2) = 4;
+  gYToGraph(2, 2) = 4;
+  minMax(2, 1, 2);
+  EXPECT_EQ(gMinPlotX(2), 0.0);
+  EXPECT_EQ(gMaxPlotX(2), 1.0);
+  EXPECT_EQ(gMajorXMarks(2), 0);
+  EXPECT_EQ(gMinPlotY(2), 3.0) << "the other axis is scaled as ever";
+  EXPECT_EQ(gMaxPlotY(2), 5.0);
+}
+
+TEST_F(MinMaxTest, DataThatWholeStepsCannotReachStillGetAnAxisThatHoldsThem) {
+  struct Case {
+    Double low, high;
+  };
+  // Steps lost beside values this large, ends past the whole numbers, a range
+  // too wide for a finite step, and a range whose step would take countless
+  // steps down from 1.
+  const Case cases[] = {{1e16, 1e16 + 2}, {1e19, 1e19}, {-3e19, -3e19},
+                        {-1e308, 1e308},  {0, 1e-300},  {5, 5 + 1e-9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.low << " .. " << c.high);
+    Scale(c.low, c.high);
+    EXPECT_TRUE(std::isfinite(gMinPlotX(1)));
+    EXPECT_TRUE(std::isfinite(gMaxPlotX(1)));
+    EXPECT_LE(gMinPlotX(1), c.low);
+    EXPECT_GE(gMaxPlotX(1), c.high);
+    EXPECT_LT(gMinPlotX(1), gMaxPlotX(1));
+    EXPECT_GE(gMajorXMarks(1), 0);
+    EXPECT_LE(gMajorXMarks(1), 10);
   }
 }
 

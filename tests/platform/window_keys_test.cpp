@@ -57,6 +57,31 @@ TEST_F(WindowKeysTest, AKeyTypedIntoTheNumberFieldStaysThere) {
   EXPECT_TRUE(window.keys.empty());
 }
 
+TEST_F(WindowKeysTest, AClickOnAButtonLeavesTheFocusInTheField) {
+  field.SetFocus();
+  QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(field.Widget()->window()->focusWidget(), field.Widget());
+}
+
+TEST_F(WindowKeysTest, AFieldHiddenWithTheFocusTakesItBackWhenShown) {
+  QWidget* frame = window.TopLevelWidget();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  field.SetFocus();
+  field.SetVisible(false);
+  EXPECT_NE(field.Widget()->window()->focusWidget(), field.Widget());
+  field.SetVisible(true);
+  EXPECT_EQ(field.Widget()->window()->focusWidget(), field.Widget());
+
+  // A field that did not have the focus when hidden does not take it.
+  button.Widget()->setFocus();
+  ASSERT_EQ(field.Widget()->window()->focusWidget(), button.Widget());
+  field.SetVisible(false);
+  field.SetVisible(true);
+  EXPECT_NE(field.Widget()->window()->focusWidget(), field.Widget());
+}
+
 TEST_F(WindowKeysTest, ReturnPressesTheDefaultButtonOnceFromAnywhere) {
   QTest::keyClick(window.ContentWidget(), Qt::Key_Return);
   EXPECT_EQ(presses, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/random.h"
@@ -155,6 +156,34 @@ TEST_F(MeanMedianSDTest, FullPopulation) {
   EXPECT_EQ(gMedian, 49.5);
   EXPECT_EQ(gMean, 49.5);
   ExpectPrinted(gSD, 28.8805);
+}
+
+// The sum and the sum of squares of the values, as WholeNumberSD takes them.
+Double WholeNumberSDOf(const std::vector<Integer>& values) {
+  Integer sum = 0, squares = 0;
+  for (Integer v : values)
+    sum += v, squares += v * v;
+  return WholeNumberSD(sum, squares, static_cast<Integer>(values.size()));
+}
+
+TEST(WholeNumberSD, EqualValuesGiveExactlyZero) {
+  // Equal values whose variance, worked out in reals (as inches, say), is a
+  // rounding error away from 0.
+  for (Integer v : {5, -7, 27, 33, 97, -219}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(WholeNumberSDOf(std::vector<Integer>(20, v)), 0.0);
+  }
+  EXPECT_EQ(WholeNumberSDOf({42}), 0.0);
+  EXPECT_EQ(WholeNumberSDOf({}), 0.0);
+}
+
+TEST(WholeNumberSD, SampleStandardDeviation) {
+  EXPECT_DOUBLE_EQ(WholeNumberSDOf({2, 4, 4, 4, 5, 5, 7, 9}), std::sqrt(32.0 / 7.0));
+  EXPECT_DOUBLE_EQ(WholeNumberSDOf({40, 50}), std::sqrt(50.0));
+  // Ten of -36 and ten of 72: a spread of 54 about the mean, 20 / 19 of its square.
+  std::vector<Integer> split(10, -36);
+  split.insert(split.end(), 10, 72);
+  EXPECT_DOUBLE_EQ(WholeNumberSDOf(split), std::sqrt(54.0 * 54.0 * 20.0 / 19.0));
 }
 
 class NumOrderTest : public testing::LessonStateTest {

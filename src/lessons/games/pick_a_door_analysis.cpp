@@ -12,7 +12,7 @@ using platform::Str;
 
 // Why switching wins two games in three, in nine fragments of one paragraph.
 constexpr const char* kExplanation[] = {
-    "This is a classic puzzle: the Keep or Trade problem, or The Hal Hostley",
+    "This is a classic probability puzzle, often called the Three-Door",
     "Problem.  It seems as if the opening of a nonprize door gives each of the",
     "two remaining doors a 50% chance of hiding the prize.  But you already knew",
     "that at least one of the doors you did not pick had no prize behind it, so",

@@ -1,8 +1,22 @@
+#include "lessons/reaction/batting_practice.h"
 #include "lessons/reaction/reaction.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterBattingPractice() {}
+void RegisterBattingPractice() {
+  ScreenRoutes routes;
+  routes.paint = paintBaseball;
+  routes.timer = baseballTimerStep;
+  routes.steps = {
+      {"Play", baseballPlayStep},       {"Pitch", BaseballStartPitch}, {"Bat", baseballStartBat},
+      {"Results", baseballResultsStep}, {"Test", baseballTestStep},    {"More", baseballMoreStep},
+      {"Another", OpenBaseball},
+  };
+  routes.histogramButton = baseballHistogramStep;
+  SetScreenRoutes(kBattingScreen, std::move(routes));
+  SetMenuHandler("InferenceBattingPractice", InferenceBattingPractice_Action);
+}
 
 }  // namespace quillomat

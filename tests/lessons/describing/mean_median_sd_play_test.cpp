@@ -1,5 +1,6 @@
 // Playing the exercise through the real window: starting it, choosing cells,
 // the three kinds of move and the ways an exercise ends.
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -167,6 +168,54 @@ TEST_F(MeanMedianSDPlay, HelpLeavesTheExerciseWhereItWas) {
   Press();
   EXPECT_EQ(gMoves, 1);
   EXPECT_EQ(gSelected(4), 0);
+}
+
+// Typing goes wherever the window's keyboard focus is, as the user's keys do.
+class MeanMedianSDTyping : public MeanMedianSDPlay {
+ protected:
+  void SetUp() override {
+    MeanMedianSDPlay::SetUp();
+    Begin(1, kCh3Add, std::vector<Integer>(15, 50), 90, 91);
+    QWidget* frame = Window().TopLevelWidget();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  }
+  QWidget* FocusTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : Window().TopLevelWidget();
+  }
+  void Type(const char* keys) { QTest::keyClicks(FocusTarget(), keys); }
+  void TypeReturn() { QTest::keyClick(FocusTarget(), Qt::Key_Return); }
+  void ClickButton(platform::Control& button) {
+    QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+  }
+};
+
+TEST_F(MeanMedianSDTyping, TypingReachesTheNumberFieldAfterHelpAndAbout) {
+  for (const char* item : {"HelpwithWindow", "AppleAboutQuillomat"}) {
+    SCOPED_TRACE(item);
+    const Integer moves = gMoves;
+    const Integer count = gNumPop;
+    Type("5");
+    ASSERT_TRUE(Choose(item));
+    ClickButton(Window().PlayButton());  // "Okay"
+    ASSERT_EQ(gResult, kDescribingScreen);
+    Type("7");
+    TypeReturn();
+    EXPECT_EQ(gMoves, moves + 1);
+    EXPECT_EQ(gNumPop, count + 1);
+    EXPECT_EQ(gPopulation(gNumPop), 57);
+  }
+}
+
+TEST_F(MeanMedianSDTyping, TypingReachesTheNumberFieldAfterAButtonIsClicked) {
+  Type("3");
+  ClickButton(Window().PlayButton());  // "Add"
+  EXPECT_EQ(gPopulation(gNumPop), 3);
+  Type("8");
+  TypeReturn();
+  EXPECT_EQ(gMoves, 2);
+  EXPECT_EQ(gPopulation(gNumPop), 8);
 }
 
 TEST_F(MeanMedianSDPlay, AddModePutsTheFieldInTheNextEmptyCell) {

@@ -192,6 +192,9 @@ TEST_F(DoorResults, ExplanationComesFirstAndThePlayersParagraphIsIndented) {
     gLeft1(i) = 99;
   SetMatch(MatchCase{"", 2, 4, 3, 1, "", "", "", ""});
   doorResults();
+  // The puzzle is described, not given a made-up name; entry 2's first word ends the sentence.
+  EXPECT_EQ(gMsg1(1) + " " + gMsg1(2).substr(0, 8),
+            "This is a classic probability puzzle, often called the Three-Door Problem.");
   EXPECT_EQ(gMsg1(2), "Problem.  It seems as if the opening of a nonprize door gives each of the");
   EXPECT_EQ(gMsg1(9),
             "of the time.  Therefore, switching doors gives you a 2/3 chance of winning!");

@@ -1,0 +1,309 @@
+#include <algorithm>
+#include <cmath>
+
+#include "charts/graphs.h"
+#include "charts/scaling.h"
+#include "lessons/reaction/evasive_balloons.h"
+#include "state/state.h"
+#include "stats/distributions.h"
+#include "stats/number_text.h"
+
+namespace quillomat {
+
+namespace {
+
+constexpr Integer kBalloons = 20;
+// A standard error below this is taken as zero: the coefficient has no test.
+constexpr Double kSmallestStandardError = 0.00000001;
+
+Double square(Double x) {
+  return std::pow(x, 2);
+}
+
+// A standard deviation from a mean square and a mean; rounding may leave the
+// variance a hair below zero, which counts as none.
+Double deviation(Double meanSquare, Double mean) {
+  return std::sqrt(std::max(0.0, meanSquare - square(mean)));
+}
+
+// R-squared from a residual sum of squares, with values within 1e-8 of 1 or 0
+// taken as 1 or 0.
+Double rSquared(Double residuals, Double timeDeviation) {
+  Double r = 1.0 - residuals / kBalloons / square(timeDeviation);
+  if (r > 0.99999999) r = 1.0;
+  if (r < 0.00000001) r = 0.0;
+  return r;
+}
+
+// The two-sided t test of a slope b, from the standard deviation d of its
+// explanatory variable and the residual standard error s of its model.
+CoefficientTest testSlope(Double b, Double d, Double s, Double df) {
+  const Double k = s / (std::sqrt(static_cast<Double>(kBalloons)) * d);
+  CoefficientTest test;
+  // A zero or not-a-number standard error leaves the slope without a test.
+  if (!(k >= kSmallestStandardError)) return test;
+  test.defined = true;
+  test.t = std::fabs(b / k);
+  test.p = 2.0 * tDistribution(std::pow(test.t, 2), df);
+  return test;
+}
+
+// ---- Number texts of the page ----------------------------------------------------
+
+// Two decimals, and "0.00" for anything that would round to it.
+String twoPlaces(Double x) {
+  return std::fabs(x) < 0.005 ? String("0.00") : Value(x, 2);
+}
+
+String pText(Double p) {
+  return p < 0.0005 ? String("0.000") : formatProb(p, 3);
+}
+
+String tText(const CoefficientTest& test) {
+  return test.defined ? twoPlaces(test.t) : String("undefined");
+}
+
+String pText(const CoefficientTest& test) {
+  return test.defined ? pText(test.p) : String();
+}
+
+String rSquaredText(const BalloonRegressions& r, Double value) {
+  return r.timesVary ? twoPlaces(value) : String("undefined");
+}
+
+// " - " before a negative coefficient, " + " otherwise; then its size.
+String signedTerm(Double b, const char* name) {
+  return String(b < 0.0 ? " - " : " + ") + twoPlaces(std::fabs(b)) + name;
+}
+
+// Persuasive: a defined test whose p value is below 0.05.
+bool persuasive(const CoefficientTest& test) {
+  return test.defined && test.p < 0.05;
+}
+
+// The close of a remark on a coefficient, by its multiple-regression test.
+void closeRemark(String& remark, String& next, const CoefficientTest& test) {
+  if (persuasive(test)) {
+    remark += "and the p value";
+    next = "is less than the 0.05 value often used to gauge statistical significance.";
+  } else if (test.defined) {
+    remark += "but the p value";
+    next = "is larger than the 0.05 value often used to gauge statistical significance.";
+  } else {
+    remark += "but the p value";
+    next =
+        "is undefined and cannot be compared with the 0.05 value often used to gauge "
+        "statistical significance.";
+  }
+}
+
+// Why a multiple regression, and why here it gives the simple slopes.
+constexpr const char* kMultipleRegression[] = {
+    "model is appropriate.  Suppose, for example, that the large balloons had",
+    "always moved slowly and the small balloons quickly.  A simple regression",
+    "of popping time on size alone could not then tell whether a faster popping",
+    "time was due to a balloon's size or to its speed.  In this experiment,",
+    "however, each of the 5 speeds was paired with each of the 4 sizes, and the",
+    "20 balloons appeared in random order.  So size and speed are unrelated:",
+    "each size was fast as often as it was slow, and each speed came as often",
+    "in a large balloon as in a small one.  Simple regression therefore cannot",
+    "be misled by large balloons tending to be slow or tending to be fast, or",
+    "by fast balloons tending to be large or small.",
+};
+
+// The results page, written entry by entry from 1 on.
+class PageWriter {
+ public:
+  PageWriter() {
+    for (Integer i = 1; i <= 50; ++i)
+      gLeft1(i) = 10;
+  }
+  void Entry(const String& text, Integer margin = 10) {
+    gNumEF1 = ++count_;
+    gMsg1(count_) = text;
+    gLeft1(count_) = margin;
+  }
+  // A paragraph opened on a new line at the entry's own margin.
+  void NewLine(const String& text, Integer margin) { Entry("\r" + text, margin); }
+
+ private:
+  Integer count_ = 0;
+};
+
+}  // namespace
+
+BalloonRegressions balloonRegressions() {
+  // Sums of whole hundredths (products formed as whole numbers), exact as reals.
+  Double sz = 0, sv = 0, st = 0, qz = 0, qv = 0, qt = 0, pz = 0, pv = 0;
+  bool timesVary = false;
+  for (Integer i = 1; i <= kBalloons; ++i) {
+    const Integer z = gPopulation(20 + i);
+    const Integer v = gPopulation(i);
+    const Integer t = gPopulation(40 + i);
+    sz += static_cast<Double>(z);
+    sv += static_cast<Double>(v);
+    st += static_cast<Double>(t);
+    qz += static_cast<Double>(z * z);
+    qv += static_cast<Double>(v * v);
+    qt += static_cast<Double>(t * t);
+    pz += static_cast<Double>(z * t);
+    pv += static_cast<Double>(v * t);
+    if (t != gPopulation(41)) timesVary = true;
+  }
+
+  BalloonRegressions r;
+  const Double n = kBalloons;
+  r.meanSize = sz / 2000;
+  r.meanSpeed = sv / 2000;
+  r.meanTime = st / 2000;
+  const Double dz = deviation(qz / 10000 / n, r.meanSize);
+  const Double dv = deviation(qv / 10000 / n, r.meanSpeed);
+  const Double dt = deviation(qt / 10000 / n, r.meanTime);
+
+  // Times that do not vary have slopes of exactly 0, whatever rounding leaves.
+  const Double bz = timesVary ? (pz / 10000 / n - r.meanSize * r.meanTime) / square(dz) : 0.0;
+  const Double bv = timesVary ? (pv / 10000 / n - r.meanSpeed * r.meanTime) / square(dv) : 0.0;
+  r.sizeSlope = bz;
+  r.speedSlope = bv;
+  r.sizeIntercept = r.meanTime - bz * r.meanSize;
+  r.speedIntercept = r.meanTime - bv * r.meanSpeed;
+  r.multipleIntercept = (r.meanTime - bz * r.meanSize) - bv * r.meanSpeed;
+
+  Double ez = 0, ev = 0, em = 0;
+  for (Integer i = 1; i <= kBalloons; ++i) {
+    const Double z = static_cast<Double>(gPopulation(20 + i));
+    const Double v = static_cast<Double>(gPopulation(i));
+    const Double t = static_cast<Double>(gPopulation(40 + i)) * 0.01;
+    ez += square((t - r.sizeIntercept) - z * (0.01 * bz));
+    ev += square((t - r.speedIntercept) - v * (0.01 * bv));
+    em += square(t - r.multipleIntercept - z * (0.01 * bz) - v * (0.01 * bv));
+  }
+  const Double sizeError = std::sqrt(ez / 18);
+  const Double speedError = std::sqrt(ev / 18);
+  const Double multipleError = std::sqrt(em / 17);
+
+  // Times that do not vary leave nothing to explain: no R-squared is shown.
+  r.timesVary = timesVary;
+  if (timesVary) {
+    r.sizeRSquared = rSquared(ez, dt);
+    r.speedRSquared = rSquared(ev, dt);
+    r.multipleRSquared = rSquared(em, dt);
+  }
+
+  r.size = testSlope(bz, dz, sizeError, 18);
+  r.speed = testSlope(bv, dv, speedError, 18);
+  r.sizeMultiple = testSlope(bz, dz, multipleError, 17);
+  r.speedMultiple = testSlope(bv, dv, multipleError, 17);
+  return r;
+}
+
+void writeBalloonPage(const BalloonRegressions& r) {
+  PageWriter page;
+  page.Entry("We can use regression models to see if there are statistically persuasive");
+  page.Entry("relationships between your popping time and the balloon's size and speed.");
+
+  // The two simple models.
+  const String averageTime =
+      "Average value of the dependent variable, Popping Time: " + Value(r.meanTime, 2) +
+      " seconds.";
+  page.NewLine("Here are least squares estimates of two simple linear models:", 25);
+  page.NewLine(" ", 10);
+  page.NewLine("Popping Time = " + twoPlaces(r.sizeIntercept) + signedTerm(r.sizeSlope, "Size"),
+               200);
+  page.NewLine(averageTime, 100);
+  page.NewLine("Average value of the explanatory variable, Size: " + Value(r.meanSize, 2) +
+                   " square inches.",
+               100);
+  page.NewLine("t value = " + tText(r.size) + "; two-sided p value = " + pText(r.size) +
+                   "; R-squared = " + rSquaredText(r, r.sizeRSquared),
+               100);
+  page.NewLine(" ", 10);
+  page.NewLine("Popping Time = " + twoPlaces(r.speedIntercept) + signedTerm(r.speedSlope, "Speed"),
+               200);
+  page.NewLine(averageTime, 100);
+  page.NewLine("Average value of the explanatory variable, Speed: " + Value(r.meanSpeed, 2) +
+                   " inches/second.",
+               100);
+  page.NewLine("t value = " + tText(r.speed) + "; two-sided p value = " + pText(r.speed) +
+                   "; R-squared = " + rSquaredText(r, r.speedRSquared),
+               100);
+  page.Entry("LINE");
+
+  // The multiple regression.
+  page.Entry("When there is more than one explanatory variable, a multiple regression", 25);
+  for (const char* fragment : kMultipleRegression)
+    page.Entry(fragment);
+  page.NewLine("When the explanatory variables are uncorrelated, the multiple and", 25);
+  page.Entry("simple regression estimates of their coefficients are identical.(The");
+  page.Entry("t and p values differ slightly because of the different degrees of freedom.)");
+  page.NewLine("Popping Time = " + twoPlaces(r.multipleIntercept) +
+                   signedTerm(r.sizeSlope, "Size") + signedTerm(r.speedSlope, "Speed"),
+               150);
+  page.NewLine("Size: t = " + tText(r.sizeMultiple) + "; p = " + pText(r.sizeMultiple) +
+                   "; Speed: t = " + tText(r.speedMultiple) + "; p = " + pText(r.speedMultiple) +
+                   "; R-squared = " + rSquaredText(r, r.multipleRSquared),
+               100);
+  page.Entry("LINE");
+
+  // A remark on each coefficient: its sign, then its p value against 0.05.
+  String sizeRemark;
+  if (r.sizeSlope < 0.0)
+    sizeRemark = "The sign of the Size coefficient is negative, as expected, ";
+  else if (r.sizeSlope == 0.0)
+    sizeRemark = "The estimated coefficient of balloon Size rounds to 0.000, ";
+  else
+    sizeRemark = "The sign of the Size coefficient is unexpectedly positive, ";
+  String sizeClose;
+  closeRemark(sizeRemark, sizeClose, r.sizeMultiple);
+  page.Entry(sizeRemark, 25);
+  page.Entry(sizeClose);
+
+  String speedRemark;
+  if (r.speedSlope > 0.0)
+    speedRemark = "The sign of the Speed coefficient is positive, as expected, ";
+  else if (r.speedSlope == 0.0)
+    speedRemark = "The estimated coefficient of balloon Speed rounds to 0.000, ";
+  else
+    speedRemark = "The sign of the Speed coefficient is unexpectedly negative, ";
+  String speedClose;
+  closeRemark(speedRemark, speedClose, r.speedMultiple);
+  page.NewLine(speedRemark, 25);
+  page.Entry(speedClose);
+
+  // A p value above 0.05, or none, leaves the question open.
+  const auto open = [](const CoefficientTest& test) { return !test.defined || test.p > 0.05; };
+  if (open(r.sizeMultiple) || open(r.speedMultiple))
+    page.NewLine("A larger sample might provide more definitive estimates.", 25);
+}
+
+void balloonResults() {
+  const BalloonRegressions r = balloonRegressions();
+  gRndMean = r.sizeIntercept;
+  gRndSD = r.sizeSlope;
+  gUserMean = r.speedIntercept;
+  gUserSD = r.speedSlope;
+  writeBalloonPage(r);
+
+  // Two scatter charts of the popping times in seconds: against size (slot 1)
+  // and against speed (slot 2), each with its fitted line.
+  gXaxis = 40;
+  gYaxis = 20;
+  for (Integer slot = 1; slot <= 2; ++slot) {
+    for (Integer i = 1; i <= kBalloons; ++i) {
+      const Integer explanatory = slot == 1 ? gPopulation(20 + i) : gPopulation(i);
+      gXToGraph(i, slot) = 0.01 * static_cast<Double>(explanatory);
+      gYToGraph(i, slot) = 0.01 * static_cast<Double>(gPopulation(40 + i));
+    }
+    gFirstObs = 1;
+    gLastObs = kBalloons;
+    gMinorXMarks(slot) = 0;
+    gMinorYMarks(slot) = 0;
+    gChartType(2, slot) = kDotsChart;
+    gXAxisLabel(slot) = slot == 1 ? "Size" : "Speed";
+    gYAxisLabel(slot) = "Popping Time";
+    gGraphTitle(slot) = "";
+    minMax(slot, gFirstObs, gLastObs);
+  }
+}
+
+}  // namespace quillomat
