@@ -161,7 +161,9 @@ void PaintScreen(benchmark::State& state, const BenchScreen& screen) {
 void PaintScreenCold(benchmark::State& state, const BenchScreen& screen) {
   QImage image = WindowImage();
   for (auto _ : state) {
+    state.PauseTiming();
     BringTo(screen);
+    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     PaintOnce(image, PaintWindow);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
