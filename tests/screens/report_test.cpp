@@ -177,7 +177,10 @@ TEST_P(ReportRightLimitTest, WrapsAtTheLimitForTheEntryCount) {
 
 INSTANTIATE_TEST_SUITE_P(EntryCounts, ReportRightLimitTest,
                          ::testing::Values(std::pair<Integer, Integer>{13, 630},
-                                           std::pair<Integer, Integer>{14, 614}));
+                                           std::pair<Integer, Integer>{14, 614}),
+                         [](const auto& info) {
+                           return "Entries" + std::to_string(info.param.first);
+                         });
 
 TEST_F(ReportPageTest, OverlongPageIsCutAtFiftyLines) {
   for (Integer i = 1; i <= 50; ++i) {
@@ -215,7 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Lessons, ReportButtonsTest,
                                            ButtonCase{kESPScreen, "Data", true},
                                            ButtonCase{kBalloonsScreen, "Results", true},
                                            ButtonCase{kPickDoorScreen, "Another", false},
-                                           ButtonCase{kRoshamboScreen, "Another", false}));
+                                           ButtonCase{kRoshamboScreen, "Another", false}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                           return "Screen" + std::to_string(info.param.screen);
+                         });
 
 struct ViewCase {
   Integer lines;
@@ -235,7 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ViewCase{0, 1, {1, 0, false}}, ViewCase{13, 5, {1, 13, false}},
                       ViewCase{14, 1, {1, 12, true}}, ViewCase{14, 3, {3, 14, true}},
                       ViewCase{14, 0, {1, 12, true}}, ViewCase{14, 9, {3, 14, true}},
-                      ViewCase{50, 39, {39, 50, true}}, ViewCase{70, 60, {39, 50, true}}));
+                      ViewCase{50, 39, {39, 50, true}}, ViewCase{70, 60, {39, 50, true}}),
+    [](const ::testing::TestParamInfo<ViewCase>& info) {
+      return "Lines" + std::to_string(info.param.lines) + "Scroll" +
+             std::to_string(info.param.scroll);
+    });
 
 // A lesson screen that shows only its report, as a lesson's last screen does.
 class ReportPaintTest : public ReportPageTest {
