@@ -1,6 +1,7 @@
 #include "lessons/games/card_monte.h"
 #include "lessons/games/ten_game_report.h"
 #include "platform/format.h"
+#include "screens/report.h"
 #include "state/state.h"
 
 namespace quillomat {
@@ -34,29 +35,28 @@ void MonteResults() {
   writeExplanation(kExplanation);
 
   // The player's own match, as a new paragraph with its first line indented.
-  gLeft1(10) = 25;
-  gMsg1(10) = "\rIn " + Str(gNumPop) + " plays, you matched the first color " + Str(gNum) +
-              (gNum == 1 ? " time and won a total of " : " times and won a total of ") + Str(gWin);
+  AddReportEntry("\rIn " + Str(gNumPop) + " plays, you matched the first color " + Str(gNum) +
+                     (gNum == 1 ? " time and won a total of " : " times and won a total of ") +
+                     Str(gWin),
+                 25);
   const Integer net = matchNet(gWin);
   const String players = netSentence(gWin, net);
 
   if (gNum == gNumPop) {
-    gMsg1(11) = players + " In this small sample of " + Str(gNumPop) + " games, matching";
-    gMsg1(12) = net > 0 ? "every time was profitable.  For more data, play again."
-                        : "every time was not profitable.  For more data, play again.";
-    gNumEF1 = 12;
+    AddReportEntry(players + " In this small sample of " + Str(gNumPop) + " games, matching");
+    AddReportEntry(net > 0 ? "every time was profitable.  For more data, play again."
+                           : "every time was not profitable.  For more data, play again.");
     return;
   }
 
-  gMsg1(11) = players + " If you had matched every time, you would";
-  gMsg1(12) = strategySentence(gLose, matchNet(gLose));
+  AddReportEntry(players + " If you had matched every time, you would");
+  AddReportEntry(strategySentence(gLose, matchNet(gLose)));
   if (gWin == gLose)
-    gMsg1(13) = "matching every time wouldn't have mattered.  For more data, play again.";
+    AddReportEntry("matching every time wouldn't have mattered.  For more data, play again.");
   else if (gWin < gLose)
-    gMsg1(13) = "you would have done better matching every time.  For more data, play again.";
+    AddReportEntry("you would have done better matching every time.  For more data, play again.");
   else
-    gMsg1(13) = "you would have done worse matching every time.  For more data, play again.";
-  gNumEF1 = 13;
+    AddReportEntry("you would have done worse matching every time.  For more data, play again.");
 }
 
 }  // namespace quillomat

@@ -24,11 +24,9 @@ void OpenMonte() {
   window.PlayButton().SetCaption("Play");
   window.PlayButton().SetVisible(true);
 
-  HideLessonControls();
   // The analysis page may need the scroll bar at the right edge.
-  window.ResultsScrollBar().SetLeft(window.Width() - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
+  PlaceResultsScrollBar();
+  HideLessonControls();
   // The guess buttons, hidden until a section is revealed; the reveal moves
   // them under the chosen card.
   window.ColorButton(0).SetWidth(60);

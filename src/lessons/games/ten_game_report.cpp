@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/format.h"
+#include "screens/report.h"
 #include "state/state.h"
 
 namespace quillomat {
@@ -17,11 +18,9 @@ String dollars(Integer amount) {
 }  // namespace
 
 void writeExplanation(std::span<const char* const> fragments) {
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
-  Integer entry = 0;
+  StartReportPage();
   for (const char* fragment : fragments)
-    gMsg1(++entry) = fragment;
+    AddReportEntry(fragment);
 }
 
 String netSentence(Integer wins, Integer net) {

@@ -9,8 +9,7 @@
 
 namespace quillomat {
 
-// Sets every margin of the ResultsPage to 10 and writes the explanation's
-// fragments as its first entries, from entry 1.
+// Starts the ResultsPage with the explanation's fragments as its first entries.
 void writeExplanation(std::span<const char* const> fragments);
 
 // The player's net: "games, for a net profit of $200." or, for a loss,

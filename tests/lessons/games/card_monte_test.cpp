@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
@@ -126,7 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{240, 249, 2}, SectionCase{240, 250, 0},
         // Between the cards, and the other two cards.
         SectionCase{280, 175, 0}, SectionCase{296, 175, 3}, SectionCase{344, 225, 4},
-        SectionCase{376, 152, 5}, SectionCase{424, 249, 6}, SectionCase{425, 225, 0}));
+        SectionCase{376, 152, 5}, SectionCase{424, 249, 6}, SectionCase{425, 225, 0}),
+    [](const ::testing::TestParamInfo<SectionCase>& info) {
+      const SectionCase& c = info.param;
+      return "X" + std::to_string(c.x) + "Y" + std::to_string(c.y) +
+             (c.section == 0 ? std::string("Misses") : "Section" + std::to_string(c.section));
+    });
 
 // ---- The analysis page ---------------------------------------------------------
 
