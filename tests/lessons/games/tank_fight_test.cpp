@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "state/state.h"
 #include "support/lesson_state_test.h"
 #include "support/program_fixture.h"
 
@@ -581,6 +582,50 @@ TEST_F(TankFightTest, HelpOnEveryStepGivesTheGameBackUnchanged) {
     helpAndBack();
     EXPECT_EQ(gWindow, 5);
   }
+}
+
+TEST_F(TankFightTest, EveryScreenForTheGallery) {
+  ChooseWorkedExample();
+  SaveToGallery("tank_fight_1_choose");
+  ClickAt(280, 280);  // Blue, the army the computer bets against
+  SaveToGallery("tank_fight_2_bet");
+  PressPlay();
+  SaveToGallery("tank_fight_3_deployed");
+  PressPlay();
+  SaveToGallery("tank_fight_4_rolls");
+  PressPlay();
+  ASSERT_EQ(gType, kBattleGoesOn);
+  SaveToGallery("tank_fight_5_round_over");
+  FightToTheEnd();
+  SaveToGallery("tank_fight_6_outcome");
+
+  // Every tank still on the field hit in the same round.
+  Choose("UncertaintyTankFight");
+  ClickAt(361, 280);
+  PressPlay();
+  PressPlay();
+  for (Integer k = 1; k <= 1000; ++k)
+    if (gSelected(k) == kTankAlive) gSelected(k) = kTankHit;
+  PressPlay();
+  ASSERT_EQ(gType, kBothDestroyed);
+  EXPECT_EQ(Caption(), "Another");
+  SaveToGallery("tank_fight_7_both_destroyed");
+
+  // Decided games until the analysis is offered, with the dice remark when it comes.
+  while (Caption() != "Analysis")
+    PlayGame(gNumTankPlays % 2 + 1);
+  SaveToGallery("tank_fight_8_last_outcome");
+  PressPlay();
+  SaveToGallery("tank_fight_9_analysis");
+
+  // Twelve decided games: the last ten are listed and the page scrolls.
+  while (gNumTankPlays < 12 || Caption() != "Analysis")
+    PlayGame(gNumTankPlays % 2 + 1);
+  PressPlay();
+  ASSERT_TRUE(Window().ResultsScrollBar().Visible());
+  SaveToGallery("tank_fight_10_analysis_last_ten");
+  Window().ResultsScrollBar().SetValue(Window().ResultsScrollBar().Maximum());
+  SaveToGallery("tank_fight_11_analysis_scrolled");
 }
 
 }  // namespace
