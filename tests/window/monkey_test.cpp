@@ -76,7 +76,10 @@ TEST_P(MonkeyTest, RandomUseLeavesTheProgramSound) {
   EXPECT_EQ(fault, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 // Tests of the monkey itself: it finds faults, and a seed replays exactly.
 class MonkeySelfTest : public MonkeyTest {};
@@ -140,7 +143,7 @@ TEST_F(MonkeySelfTest, FindsFaultsThatTakeSeveralStepsToReach) {
        "which no screen has"},
   };
   for (const Planted& p : planted) {
-    const std::string fault = Run(5, 3000, nullptr, p.plant);
+    const std::string fault = Run(5, kActionsPerSeed, nullptr, p.plant);
     EXPECT_NE(fault.find(p.reported), std::string::npos) << p.what << ": " << fault;
     platform::ResetBoundsViolations();
   }
