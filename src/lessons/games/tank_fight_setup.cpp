@@ -91,11 +91,8 @@ void OpenCombat() {
 
   // PlayButton shows once an army is backed.
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Play");
-  // The analysis page may need the scroll bar at the right edge.
-  window.ResultsScrollBar().SetLeft(window.Width() - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
   HideLessonControls();
+  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
   gMoves = 0;
 

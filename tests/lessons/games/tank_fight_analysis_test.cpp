@@ -197,5 +197,49 @@ TEST_F(TankAnalysis, ThePageLaysOutWithEachGameOnALineOfItsOwn) {
   EXPECT_EQ(MainWindow().PlayButton().Caption(), "Another");
 }
 
+// The page is written by the "Kills" that decides the game, with the averages of
+// that game's last round, not of an earlier one.
+TEST_F(TankAnalysis, TheDiceRemarkQuotesTheLastRoundOfTheGameJustEnded) {
+  const auto die = [](Integer roll) { return (static_cast<Double>(roll) - 0.5) / 6.0; };
+  const auto redTank = [](Integer j) { return (static_cast<Double>(j) - 0.5) / 64.0; };
+  gNumTankPlays = 3;
+  History(3);
+  // The worked example: Blue 25 tanks needing a 2, Red 64 needing a 6, Red favoured.
+  platform::ScriptedRandom setUp({0.9, 0.2, 0.4, 0.1, 0.5, 0.7});
+  platform::SetRandomSource(&setUp);
+  ASSERT_TRUE(Choose("UncertaintyTankFight"));
+  ASSERT_EQ(gWin, 2);
+  MainWindow().Event_MouseDown(280, 280);  // Blue
+  MainWindow().PlayButton().Press();
+  // Two tanks a side are left.
+  for (Integer k = 3; k <= 25; ++k)
+    gSelected(k) = kTankDestroyed;
+  for (Integer k = 503; k <= 564; ++k)
+    gSelected(k) = kTankDestroyed;
+
+  platform::ScriptedRandom rounds({die(1), die(2), die(1), die(1), redTank(2),  // Blue 1.5, Red 1
+                                   die(4), die(1), die(2), redTank(1)});        // Blue 2.5, Red 2
+  platform::SetRandomSource(&rounds);
+  gNumEF1 = 0;
+  MainWindow().PlayButton().Press();  // Fight
+  MainWindow().PlayButton().Press();  // Kills
+  ASSERT_EQ(gType, kBattleGoesOn);
+  ASSERT_EQ(gNumEF1, 0) << "no page while the battle goes on";
+  MainWindow().PlayButton().Press();
+  MainWindow().PlayButton().Press();
+  EXPECT_EQ(rounds.Used(), 9u);
+  ASSERT_EQ(gType, kBlueWon);
+  EXPECT_EQ(gNumTankPlays, 4);
+  EXPECT_EQ(MainWindow().PlayButton().Caption(), "Analysis");
+  EXPECT_EQ(gNumEF1, 17);
+  EXPECT_EQ(gMsg1(12), "Blue's average roll was 2.5, while Red's average roll was 2.0.");
+  EXPECT_EQ(gMsg1(17), "\rGame 4: Red stronger; you chose Blue; Blue won.");
+
+  MainWindow().PlayButton().Press();
+  EXPECT_EQ(gWindow, 5);
+  EXPECT_EQ(MainWindow().PlayButton().Caption(), "Another");
+  platform::SetRandomSource(random_.get());
+}
+
 }  // namespace
 }  // namespace quillomat
