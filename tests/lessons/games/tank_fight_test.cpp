@@ -604,7 +604,9 @@ TEST_F(TankFightTest, EveryScreenForTheGallery) {
   ClickAt(361, 280);
   PressPlay();
   PressPlay();
-  for (Integer k = 1; k <= 1000; ++k)
+  for (Integer k = 1; k <= gBlueMen; ++k)
+    if (gSelected(k) == kTankAlive) gSelected(k) = kTankHit;
+  for (Integer k = kRedTankBase + 1; k <= kRedTankBase + gRedMen; ++k)
     if (gSelected(k) == kTankAlive) gSelected(k) = kTankHit;
   PressPlay();
   ASSERT_EQ(gType, kBothDestroyed);
