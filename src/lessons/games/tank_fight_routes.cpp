@@ -1,8 +1,20 @@
 #include "lessons/games/games.h"
+#include "lessons/games/tank_fight.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterTankFight() {}
+void RegisterTankFight() {
+  ScreenRoutes routes;
+  routes.paint = paintCombat;
+  routes.click = combatMouseDown;
+  routes.steps = {
+      {"Play", combatPlayStep},         {"Fight", combatFightStep}, {"Kills", combatKillsStep},
+      {"Analysis", combatAnalysisStep}, {"Another", OpenCombat},
+  };
+  SetScreenRoutes(kTankFightScreen, std::move(routes));
+  SetMenuHandler("UncertaintyTankFight", UncertaintyTankFight_Action);
+}
 
 }  // namespace quillomat
