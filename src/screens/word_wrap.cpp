@@ -29,6 +29,8 @@ void WordWrapper::AddWords(const String& text, std::size_t from) {
     WrappedLine& line = lines_.back();
     if (measure_(line.text + word) < right_ - line.x)
       line.text += word + " ";
+    else if (word.empty())
+      OpenLine(continuationX_);  // a wrap at a sentence's second space starts no line with it
     else
       OpenLine(continuationX_, word + " ");
     if (space == String::npos) break;
