@@ -4,47 +4,15 @@
 #include <vector>
 
 #include "lessons/guessing/roshambo.h"
+#include "lessons/guessing/roshambo_support.h"
 #include "state/state.h"
 #include "support/lesson_state_test.h"
 
 namespace quillomat {
 namespace {
 
-// A finished match as the game leaves it: the score, the second half's score,
-// how often the user played each move, repeated his own previous move and
-// played the computer's previous move.
-struct MatchRecord {
-  Integer wins, losses, halfWins, halfLosses;
-  Integer rock = 34, scissors = 33, paper = 33;
-  Integer ownRepeats = 33, copied = 33;
-};
-
-// Fills a transition table whose rows sum to the given counts and whose
-// diagonal sums to `diagonal`.
-void FillTable(Array2<Integer, 3, 3>& table, const Integer (&rows)[4], Integer diagonal) {
-  table.Clear();
-  for (Integer a = 1; a <= 3; ++a) {
-    const Integer onDiagonal = std::min(diagonal, rows[a]);
-    table(a, a) = onDiagonal;
-    table(a, a % 3 + 1) = rows[a] - onDiagonal;
-    diagonal -= onDiagonal;
-  }
-  ASSERT_EQ(diagonal, 0) << "the diagonal does not fit the counts";
-}
-
-void SetRecord(const MatchRecord& r) {
-  gNumPop = 100;
-  gMoves = 100;
-  gWin = r.wins;
-  gLose = r.losses;
-  gWinLast50 = r.halfWins;
-  gLoseLast50 = static_cast<Double>(r.halfLosses);
-  // Game 1 was rock; games 2 to 100 make up the rest of the counts.
-  gRoshFirst = kRock;
-  const Integer rows[4] = {0, r.rock - 1, r.scissors, r.paper};
-  FillTable(gRoshUser, rows, r.ownRepeats);
-  FillTable(gRoshComp, rows, r.copied);
-}
+using testing::MatchRecord;
+using testing::SetRecord;
 
 // A match record and the page it gives: its entry count and its last entries.
 struct PageCase {
