@@ -135,7 +135,7 @@ TEST_F(MonkeySelfTest, FindsFaultsThatTakeSeveralStepsToReach) {
        "which no screen has"},
   };
   for (const Planted& p : planted) {
-    const std::string fault = Run(5, 3000, nullptr, p.plant);
+    const std::string fault = Run(5, kActionsPerSeed, nullptr, p.plant);
     EXPECT_NE(fault.find(p.reported), std::string::npos) << p.what << ": " << fault;
     platform::ResetBoundsViolations();
   }
