@@ -15,6 +15,8 @@ namespace quillomat {
 void RegisterPaintBenchmarks();
 
 // A screen of the paint benchmark: its name and how to bring the program to it.
+// `show` runs from the same state of BenchClock() and of the random draws every
+// time, so that a screen's figures compare from one run to the next.
 struct BenchScreen {
   std::string name;
   std::function<void()> show;

@@ -1,6 +1,13 @@
 // Paint time of each screen built so far, painted into a window-sized image as
 // the window's paint event paints it. Run with QT_QPA_PLATFORM=offscreen.
 //
+// Each screen has two figures: PaintScreen/<name>/cold, the screen's first paint
+// after the program is brought to it (one paint, timed alone; caches that the
+// screens before it filled stay warm), and PaintScreen/<name>, its paint repeated.
+// The program is brought to every screen from the same clock tick and the same
+// seeded random draws, so the figures compare from one commit to the next,
+// whichever screens a filter selects.
+//
 // The shell's screens and the first lessons are listed here; a lesson added
 // since has its own bench/paint_<lesson>.cpp (see bench_support.h).
 #include <benchmark/benchmark.h>
@@ -8,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -17,6 +25,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/qt_graphics.h"
+#include "platform/random.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "state/state.h"
@@ -24,7 +33,18 @@
 namespace quillomat {
 namespace {
 
-platform::FakeClock gBenchClock;
+constexpr Integer kBenchStartTick = 1000;
+constexpr std::uint64_t kBenchSeed = 20240601;
+
+platform::FakeClock gBenchClock{kBenchStartTick};
+platform::SeededRandom gBenchRandom{kBenchSeed};
+
+// Brings the program to a screen from the same clock tick and random draws every time.
+void BringTo(const BenchScreen& screen) {
+  gBenchClock.SetTicks(kBenchStartTick);
+  gBenchRandom = platform::SeededRandom{kBenchSeed};
+  screen.show();
+}
 
 // The splash with all three digits in flight.
 void ShowSplash() {
@@ -109,21 +129,46 @@ const BenchScreen kScreens[] = {
     {"report_page", ShowReportPage},
 };
 
+QImage WindowImage() {
+  return QImage(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight),
+                QImage::Format_RGB32);
+}
+
+void PaintOnce(QImage& image, const std::function<void(platform::Graphics&)>& paint) {
+  image.fill(QColor(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b));
+  QPainter painter(&image);
+  platform::QtGraphics g(&painter);
+  paint(g);
+}
+
 void Paint(benchmark::State& state, const std::function<void(platform::Graphics&)>& paint) {
-  QImage image(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight),
-               QImage::Format_RGB32);
-  const QColor background(kWindowBackground.r, kWindowBackground.g, kWindowBackground.b);
-  for (auto _ : state) {
-    image.fill(background);
-    QPainter painter(&image);
-    platform::QtGraphics g(&painter);
-    paint(g);
-  }
+  QImage image = WindowImage();
+  for (auto _ : state)
+    PaintOnce(image, paint);
+}
+
+void PaintWindow(platform::Graphics& g) {
+  MainWindow().Event_Paint(g);
 }
 
 void PaintScreen(benchmark::State& state, const BenchScreen& screen) {
-  screen.show();
-  Paint(state, [](platform::Graphics& g) { MainWindow().Event_Paint(g); });
+  BringTo(screen);
+  Paint(state, PaintWindow);
+}
+
+// The first paint after the program comes to the screen, timed by hand: one
+// iteration only, since a second paint would no longer be the first.
+void PaintScreenCold(benchmark::State& state, const BenchScreen& screen) {
+  QImage image = WindowImage();
+  for (auto _ : state) {
+    state.PauseTiming();
+    BringTo(screen);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    PaintOnce(image, PaintWindow);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
+  }
 }
 
 void PaintCoinFlipCharts(benchmark::State& state) {
@@ -161,11 +206,19 @@ void ClickAt(Integer x, Integer y) {
 
 void RegisterPaintBenchmarks() {
   platform::SetClockSource(&gBenchClock);
+  platform::SetRandomSource(&gBenchRandom);
   StartProgram();
   auto add = [](const BenchScreen& screen) {
-    benchmark::RegisterBenchmark(("PaintScreen/" + screen.name).c_str(),
-                                 [&screen](benchmark::State& state) { PaintScreen(state, screen); })
+    const std::string name = "PaintScreen/" + screen.name;
+    benchmark::RegisterBenchmark(
+        (name + "/cold").c_str(),
+        [&screen](benchmark::State& state) { PaintScreenCold(state, screen); })
+        ->Iterations(1)
+        ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name.c_str(), [&screen](benchmark::State& state) {
+      PaintScreen(state, screen);
+    })->Unit(benchmark::kMicrosecond);
   };
   for (const BenchScreen& screen : kScreens)
     add(screen);

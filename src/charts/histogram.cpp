@@ -29,6 +29,11 @@ Integer binOf(Double value, Integer slot) {
 }  // namespace
 
 void Histogram1(Integer slot) {
+  histogramBars(slot);
+  drawNormal(slot);
+}
+
+void histogramBars(Integer slot) {
   for (Integer j = gFirstObs; j <= gLastObs; ++j)
     gYToGraph(j, slot) = 0.0;
 
@@ -70,8 +75,6 @@ void Histogram1(Integer slot) {
   gYDecimals(slot) = initPlaces(gMaxPlotY(slot));
   gYDecimals(slot) =
       trimDecimals(gMinPlotY(slot), gMaxPlotY(slot), gMajorYMarks(slot), gYDecimals(slot));
-
-  drawNormal(slot);
 }
 
 void drawNormal(Integer slot) {

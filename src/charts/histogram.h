@@ -8,6 +8,9 @@ namespace quillomat {
 // Bar heights from the frequency table in gDPVar over the slot's bin edges, the
 // slot's y axis and label decimals; then drawNormal(slot).
 void Histogram1(Integer slot);
+// Histogram1 without the normal curve, for data whose standard deviation is 0
+// (a curve needs gSD > 0).
+void histogramBars(Integer slot);
 // The normal curve (gMean, gSD) across the host slot's x range into slot 3; then setBell.
 void drawNormal(Integer slot);
 // Copies the host slot's axis settings into slot 3, a polyline without title.

@@ -24,4 +24,13 @@ void HideLessonControls() {
   window.addBox().SetVisible(false);
 }
 
+void PlaceResultsScrollBar() {
+  LessonWindow& window = MainWindow();
+  platform::ScrollBar& bar = window.ResultsScrollBar();
+  bar.SetLeft(window.Width() - 16);
+  bar.SetTop(0);
+  bar.SetHeight(260);
+  bar.SetVisible(false);
+}
+
 }  // namespace quillomat

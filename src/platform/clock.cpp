@@ -1,7 +1,6 @@
 #include "platform/clock.h"
 
 #include <chrono>
-#include <thread>
 
 namespace platform {
 
@@ -18,16 +17,10 @@ class SystemClock : public ClockSource {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<Integer>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
   }
-  void Wait(Integer ticks) override {
-    Integer start = Ticks();
-    while (Ticks() - start < ticks)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
 };
 
 SystemClock gSystemClock;
 ClockSource* gClock = &gSystemClock;
-std::function<void()> gBeforeWait;
 
 }  // namespace
 
@@ -39,17 +32,8 @@ Integer DateSeconds() {
   return gClock->DateSeconds();
 }
 
-void BusyWait(Integer ticks) {
-  if (gBeforeWait) gBeforeWait();
-  gClock->Wait(ticks);
-}
-
 void SetClockSource(ClockSource* source) {
   gClock = source ? source : &gSystemClock;
-}
-
-void SetBeforeWaitHook(std::function<void()> hook) {
-  gBeforeWait = std::move(hook);
 }
 
 }  // namespace platform

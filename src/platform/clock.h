@@ -1,10 +1,8 @@
-// The tick counter (60 ticks a second), the date in whole seconds, and busy waits.
+// The tick counter (60 ticks a second) and the date in whole seconds.
 //
 // Everything that measures time goes through here, so tests can install a fake
 // clock and drive the program tick by tick.
 #pragma once
-
-#include <functional>
 
 #include "platform/types.h"
 
@@ -15,18 +13,15 @@ class ClockSource {
   virtual ~ClockSource() = default;
   virtual Integer Ticks() = 0;
   virtual Integer DateSeconds() = 0;
-  // Called by BusyWait while it waits for `ticks` ticks to pass.
-  virtual void Wait(Integer ticks) = 0;
 };
 
-// A clock that only moves when told to; a busy wait advances it at once.
+// A clock that only moves when told to.
 class FakeClock : public ClockSource {
  public:
   explicit FakeClock(Integer startTicks = 1000, Integer dateSeconds = 0)
       : ticks_(startTicks), dateSeconds_(dateSeconds) {}
   Integer Ticks() override { return ticks_; }
   Integer DateSeconds() override { return dateSeconds_; }
-  void Wait(Integer ticks) override { ticks_ += ticks; }
 
   void Advance(Integer ticks) { ticks_ += ticks; }
   void SetTicks(Integer ticks) { ticks_ = ticks; }
@@ -42,14 +37,7 @@ Integer Ticks();
 // The current date and time as whole seconds since the Unix epoch.
 Integer DateSeconds();
 
-// Holds the caller until Ticks() has advanced by `ticks` or more. Anything
-// drawn or requested for repaint before the wait is put on screen first.
-void BusyWait(Integer ticks);
-
 // Replaces the clock; nullptr restores the system clock. The caller keeps ownership.
 void SetClockSource(ClockSource* source);
-
-// Called by BusyWait before it waits: the window shows what is pending.
-void SetBeforeWaitHook(std::function<void()> hook);
 
 }  // namespace platform

@@ -25,13 +25,16 @@ QString ToQString(const String& text) {
 }
 
 // A radio button that a click can only choose: unchoosing is left to the
-// window's grouping of the buttons into questions.
+// window's grouping of the buttons into questions. Hidden, it cannot be chosen
+// (the keyboard focus may stay on a button that its own action hid).
 class ChooseOnlyRadioButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
  protected:
-  void nextCheckState() override { setChecked(true); }
+  void nextCheckState() override {
+    if (!isHidden()) setChecked(true);
+  }
 };
 
 }  // namespace
@@ -83,8 +86,10 @@ PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
   // Tab still reaches the button.
   button->setFocusPolicy(Qt::TabFocus);
   button->hide();
+  // A hidden button takes no press, not even a Space key that reaches it
+  // because it kept the keyboard focus when its own action hid it.
   QObject::connect(button, &QPushButton::clicked, button, [this] {
-    if (action_) action_();
+    if (action_ && Visible()) action_();
   });
 }
 
@@ -110,6 +115,7 @@ RadioButton::RadioButton(QWidget* parent) : Control(new ChooseOnlyRadioButton(pa
   button->setFocusPolicy(Qt::TabFocus);
   button->hide();
   QObject::connect(button, &QRadioButton::clicked, button, [this] {
+    if (!Visible()) return;
     if (chooseHook_) chooseHook_();
     if (action_) action_();
   });

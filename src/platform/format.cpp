@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -266,9 +265,11 @@ String Str(Double value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
     return std::to_string(static_cast<Integer>(value));
   }
+  // Seven significant digits, as "%.7g" writes them but always with a decimal
+  // point: the C library's printf would follow the process's locale.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", value);
-  return buffer;
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  return String(buffer, result.ptr);
 }
 
 Double Val(const String& text) {

@@ -118,11 +118,20 @@ void MenuBar::EnableMenuItems() {
 }
 
 bool MenuBar::Choose(const String& itemName) {
+  if (!Enabled()) return false;
   EnableMenuItems();
   MenuItem* item = Item(itemName);
   if (item == nullptr || item->Role() == MenuRole::Separator || !item->Enabled()) return false;
   item->Action()->trigger();
   return true;
+}
+
+void MenuBar::SetEnabled(bool enabled) {
+  bar_->setEnabled(enabled);
+}
+
+bool MenuBar::Enabled() const {
+  return bar_->isEnabled();
 }
 
 QMenuBar* MenuBar::TakeQMenuBar() {

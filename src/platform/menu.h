@@ -62,8 +62,13 @@ class MenuBar {
   // Runs the enable-menu-items event now.
   void EnableMenuItems();
   // Chooses an item as the user would: the enabling pass runs, then the item's
-  // handler if the item is enabled. Returns whether the handler ran.
+  // handler if the item and the bar are enabled. Returns whether the handler ran.
   bool Choose(const String& itemName);
+
+  // The bar as a whole: while it is disabled no menu opens and no item can be
+  // chosen, whatever the items' own flags say (which it leaves alone).
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
 
   // Hands the Qt menu bar to the window that shows it.
   QMenuBar* TakeQMenuBar();

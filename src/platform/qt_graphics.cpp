@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPolygon>
+#include <QStaticText>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -51,6 +52,57 @@ QPolygon PenSweep(int x1, int y1, int x2, int y2, int w, int h) {
   }
   hull.resize(k - 1);
   return QPolygon(hull);
+}
+
+// How many texts the layout cache keeps before it starts afresh.
+constexpr std::size_t kTextsKept = 20000;
+
+// A text shaped once for a font, drawn again without shaping it again.
+struct LaidOutText {
+  QStaticText text;
+  int ascent = 0;  // from the top of the laid-out text to its baseline
+};
+
+// The text laid out in the font, kept for the next paint; nullptr for a text
+// with control characters, which a one-line layout does not draw as drawText does.
+const LaidOutText* LayOut(const QFont& font, const String& text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return nullptr;
+  static std::map<std::pair<const QFont*, String>, LaidOutText> laidOut;
+  auto key = std::make_pair(&font, text);
+  auto found = laidOut.find(key);
+  if (found != laidOut.end()) return &found->second;
+  if (laidOut.size() >= kTextsKept) laidOut.clear();
+  LaidOutText entry;
+  entry.text = QStaticText(ToQString(text));
+  entry.text.setTextFormat(Qt::PlainText);
+  entry.text.prepare(QTransform(), font);
+  entry.ascent = QFontMetrics(font).ascent();
+  return &laidOut.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+// Small filled ovals are drawn by the hundred on some screens (dots, balls,
+// pegs); rendering each one antialiased is slow, so each size and colour is
+// rendered once, at the device's pixel ratio, and then copied into place.
+constexpr int kLargestOvalSprite = 16;
+
+const QImage& OvalSprite(int width, int height, const QColor& color, qreal pixelRatio) {
+  static std::map<std::tuple<int, int, QRgb, qreal>, QImage> cache;
+  const auto key = std::make_tuple(width, height, color.rgb(), pixelRatio);
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  QImage sprite(qRound(width * pixelRatio), qRound(height * pixelRatio),
+                QImage::Format_ARGB32_Premultiplied);
+  sprite.setDevicePixelRatio(pixelRatio);
+  sprite.fill(Qt::transparent);
+  {
+    QPainter p(&sprite);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0, 0, width, height));
+  }
+  return cache.emplace(key, std::move(sprite)).first->second;
 }
 
 }  // namespace
@@ -165,6 +217,12 @@ void QtGraphics::FillOval(Integer x, Integer y, Integer width, Integer height) {
   if (w <= 0 || h <= 0) return;
   const QRect rect(Clip(x), Clip(y), w, h);
   const QColor color = ToQColor(state_.color);
+  if (w <= kLargestOvalSprite && h <= kLargestOvalSprite) {
+    Paint(rect, [&](QPainter& p) {
+      p.drawImage(rect.topLeft(), OvalSprite(w, h, color, p.device()->devicePixelRatioF()));
+    });
+    return;
+  }
   Paint(rect, [&](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -176,16 +234,28 @@ void QtGraphics::FillOval(Integer x, Integer y, Integer width, Integer height) {
 void QtGraphics::DrawString(const String& text, Integer x, Integer y) {
   if (text.empty()) return;
   const QFont& font = CurrentFont();
-  const QFontMetrics metrics(font);
-  const QString qtext = ToQString(text);
   const int left = Clip(x), base = Clip(y);
-  const QRect bounds(left - 2, base - metrics.ascent() - 1, metrics.horizontalAdvance(qtext) + 4,
-                     metrics.height() + 2);
   const QColor color = ToQColor(state_.color);
+  // Only a surface that reports what it changed needs the text's bounds.
+  QRect bounds;
+  if (painter_ == nullptr && damaged_) {
+    const QFontMetrics metrics(font);
+    bounds = QRect(left - 2, base - metrics.ascent() - 1,
+                   metrics.horizontalAdvance(ToQString(text)) + 4, metrics.height() + 2);
+  }
+  const LaidOutText* laidOut = LayOut(font, text);
+  if (laidOut == nullptr) {
+    Paint(bounds, [&](QPainter& p) {
+      p.setFont(font);
+      p.setPen(color);
+      p.drawText(QPointF(left, base), ToQString(text));
+    });
+    return;
+  }
   Paint(bounds, [&](QPainter& p) {
     p.setFont(font);
     p.setPen(color);
-    p.drawText(QPointF(left, base), qtext);
+    p.drawStaticText(QPointF(left, base - laidOut->ascent), laidOut->text);
   });
 }
 

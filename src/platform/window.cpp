@@ -17,7 +17,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/clock.h"
 #include "platform/menu.h"
 #include "platform/qt_graphics.h"
 
@@ -169,12 +168,9 @@ class Window::Impl : public QWidget {
 
 Window::Window(Integer width, Integer height, Color background)
     : impl_(std::make_unique<Impl>(this, static_cast<int>(width), static_cast<int>(height),
-                                   background)) {
-  SetBeforeWaitHook([this] { Flush(); });
-}
+                                   background)) {}
 
 Window::~Window() {
-  SetBeforeWaitHook({});
   controls_.clear();
   timers_.clear();
   QMainWindow* frame = impl_->frame_;

@@ -7,6 +7,14 @@
 
 namespace quillomat {
 
+// Writing a page, as a lesson's analysis does: StartReportPage empties the page
+// and sets every margin to 10; AddReportEntry stores the next entry with the x
+// of the paragraph it opens (an entry past the page's 50 is dropped);
+// AppendToReportEntry continues the last entry.
+void StartReportPage();
+void AddReportEntry(const String& text, Integer margin = 10);
+void AppendToReportEntry(const String& text);
+
 // Lays the ResultsPage out into display lines and sets up the scroll bar and buttons.
 void showResults();
 // Draws the laid-out page.

@@ -3,6 +3,7 @@
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "platform/math.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -19,14 +20,40 @@ constexpr Integer kHandSpan = 100;
 constexpr Integer kFlickTicks = 6;
 constexpr Integer kSplashTicks = 480;
 
-// Tilts a hand, shows it for a few ticks, and levels it again.
-void FlickHand(Integer& handFlag, Integer left, Integer width) {
-  LessonWindow& window = MainWindow();
-  handFlag = 1;
-  window.RefreshRect(left, 170, width, 50);
-  platform::BusyWait(kFlickTicks);
-  handFlag = 0;
-  window.RefreshRect(left, 170, width, 50);
+// A hand of the splash: whether it is tilted, the tick at which its flick ends,
+// and the rectangle that shows it.
+struct Hand {
+  Integer& tilted;
+  Integer& levelAt;
+  Integer left;
+  Integer width;
+};
+
+Hand LeftHand() {
+  return {gK, gLeftHandLevelAt, gXpixel - 2, 20};
+}
+
+Hand RightHand() {
+  return {gN, gRightHandLevelAt, gXpixel + kHandSpan, 25};
+}
+
+void RefreshHand(const Hand& hand) {
+  MainWindow().RefreshRect(hand.left, 170, hand.width, 50);
+}
+
+// Tilts a hand as a digit leaves it; it stays tilted for kFlickTicks ticks from
+// this step, however many flicks start meanwhile.
+void FlickHand(const Hand& hand) {
+  hand.tilted = 1;
+  hand.levelAt = gM + kFlickTicks;
+  RefreshHand(hand);
+}
+
+// Levels a tilted hand once its flick's ticks have passed.
+void LevelHandWhenDue(const Hand& hand) {
+  if (hand.tilted == 0 || gM < hand.levelAt) return;
+  hand.tilted = 0;
+  RefreshHand(hand);
 }
 
 // Ends the splash (used when time is up).
@@ -82,8 +109,12 @@ void SetUpSplash() {
 }
 
 void splash() {
+  // The timer comes several times a tick. Everything moves by elapsed ticks, so
+  // a step in the same tick as the one before has nothing to move or to show.
+  const Integer now = platform::Ticks();
+  if (now == gM) return;
   LessonWindow& window = MainWindow();
-  gM = platform::Ticks();
+  gM = now;
 
   // A step that comes so late that a digit would run off the end of the path
   // (only possible when no step ran for a long while) ends the splash at once.
@@ -95,14 +126,16 @@ void splash() {
   }
 
   window.RefreshRect(gXpixel - 20, 82, 140, 120);
+  LevelHandWhenDue(LeftHand());
+  LevelHandWhenDue(RightHand());
   for (Integer i = 1; i <= 3; ++i) {
     if (!(gBeginTime(i) < gM)) continue;
     gH(i) = gPopulation(gStartCount(i) + gM - gBeginTime(i));
     gV(i) = SplashArcY(gH(i));
     if (gLagH(i) == gXpixel + kHandSpan)
-      FlickHand(gN, gXpixel + kHandSpan, 25);
+      FlickHand(RightHand());
     else if (gLagH(i) == gXpixel)
-      FlickHand(gK, gXpixel - 2, 20);
+      FlickHand(LeftHand());
     gLagH(i) = gH(i);
   }
 
@@ -125,7 +158,7 @@ void paintSplash(platform::Graphics& g) {
   g.SetTextFont(gFont);
   g.SetBold(true);
   for (Integer i = 1; i <= 3; ++i)
-    g.DrawString(std::to_string(i), gH(i), gV(i));
+    g.DrawString(platform::Str(i), gH(i), gV(i));
   g.SetBold(false);
 
   g.SetPenWidth(2);
@@ -156,6 +189,9 @@ void paintHome(platform::Graphics& g) {
 
 void LessonWindow::closeSplash() {
   splashTimer().SetMode(0);
+  // The hands come to rest level, even when a key or click cuts a flick short.
+  gK = 0;
+  gN = 0;
   gResult = kHomeScreen;
   SetTitle("How to Use Quillomat");
   Refresh();

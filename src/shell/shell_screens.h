@@ -10,7 +10,9 @@ namespace quillomat {
 // places, path offsets and start ticks. The last step of the open event.
 void SetUpSplash();
 
-// One step of the splash animation, run on every timer tick of screen 0.
+// One step of the splash animation, run on every timer tick of screen 0: moves
+// the digits to where the elapsed ticks put them, tilts a hand as a digit leaves
+// it, and levels the hand again 6 ticks later.
 void splash();
 
 void paintSplash(platform::Graphics& g);

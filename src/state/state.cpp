@@ -49,6 +49,8 @@ void ResetLessonState() {
   gShow = 0;
   gOrigX = 0;
   gOrigY = 0;
+  gLeftHandLevelAt = 0;
+  gRightHandLevelAt = 0;
   gMean = 0.0;
   gMedian = 0.0;
   gSD = 0.0;

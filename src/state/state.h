@@ -60,6 +60,10 @@ inline Integer gShow = 0;            // Batting Practice: 1 = a prediction page 
 inline Integer gOrigX = 0;           // Batting Practice: x where the ball's flight started
 inline Integer gOrigY = 0;           // Batting Practice: y where the ball's flight started
 
+// The splash hands: the tick at which a tilted hand levels again.
+inline Integer gLeftHandLevelAt = 0;
+inline Integer gRightHandLevelAt = 0;
+
 // ---- generalModule: Double scalars ---------------------------------------------
 
 inline Double gMean = 0.0;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/comma_locale.h"
+
 namespace platform {
 namespace {
 
@@ -115,6 +117,21 @@ TEST(StrTest, IntegersAndReals) {
   EXPECT_EQ(Str(0.1), "0.1");
   EXPECT_EQ(Str(1.0 / 3.0), "0.3333333");
   EXPECT_EQ(Str(1234567.8), "1234568");
+}
+
+TEST(NumberTextLocaleTest, ADecimalPointWhateverTheLocale) {
+  quillomat::testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ASSERT_EQ(comma.LibraryText(), "0,75") << comma.Name() << " is in force";
+
+  EXPECT_EQ(Str(0.75), "0.75");
+  EXPECT_EQ(Str(-1234.5), "-1234.5");
+  EXPECT_EQ(Str(1.0 / 3.0), "0.3333333");
+  EXPECT_EQ(Str(2.5e-8), "2.5e-08");
+  EXPECT_EQ(Format(1234.5678, "-###,###,###,###,##0.00"), "1,234.57");
+  EXPECT_EQ(Format(4e-11, "-0.00e+"), "4.00e-11");
+  EXPECT_EQ(Val("0.75"), 0.75);
+  EXPECT_EQ(Val("0,75"), 0.0) << "a comma ends the number";
 }
 
 TEST(ValTest, NumberAtTheStartOfTheText) {

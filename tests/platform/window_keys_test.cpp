@@ -100,6 +100,26 @@ TEST_F(WindowKeysTest, ReturnPressesNothingWhileTheDefaultButtonIsHidden) {
   EXPECT_EQ(window.keys.size(), 1u) << "key-down still sees the key";
 }
 
+TEST_F(WindowKeysTest, AHiddenControlThatKeptTheKeyboardFocusTakesNoSpace) {
+  // A click on a button leaves the focus on it; the press may hide it.
+  RadioButton& radio = window.AddRadioButton();
+  radio.SetVisible(true);
+  int choices = 0;
+  radio.SetAction([&choices] { ++choices; });
+  for (Control* control : std::initializer_list<Control*>{&button, &radio}) {
+    control->Widget()->setFocus();
+    control->SetVisible(false);
+    QTest::keyClick(control->Widget(), Qt::Key_Space);
+  }
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(choices, 0);
+  EXPECT_FALSE(radio.Value());
+
+  button.SetVisible(true);
+  QTest::keyClick(button.Widget(), Qt::Key_Space);
+  EXPECT_EQ(presses, 1) << "a shown button still takes Space";
+}
+
 TEST_F(WindowKeysTest, ReturnOpensTheMenuChosenFromTheKeyboard) {
   MenuBar bar;
   bar.AddMenu("Lessons", "Lessons");

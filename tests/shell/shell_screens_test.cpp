@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -96,7 +95,7 @@ TEST_F(SplashTest, ArcRunsThroughBothHands) {
 TEST_F(SplashTest, ADigitStartsOnlyAfterItsStartTick) {
   StepAt(kT);  // equal to digit 1's start tick: nothing moves
   EXPECT_EQ(std::tie(gH(1), gV(1)), std::make_tuple(Integer{270}, Integer{192}));
-  EXPECT_EQ(clock_.Ticks(), kT) << "no hand flicked";
+  EXPECT_EQ(std::tie(gK, gN), std::make_tuple(Integer{0}, Integer{0})) << "no hand flicked";
   EXPECT_EQ(gM, kT);
 
   StepAt(kT + 1);
@@ -108,23 +107,50 @@ TEST_F(SplashTest, ADigitStartsOnlyAfterItsStartTick) {
 
 TEST_F(SplashTest, FirstMoveFlicksTheHandTheDigitRestsIn) {
   StepAt(kT + 1);
-  EXPECT_EQ(clock_.Ticks(), kT + 1 + 6) << "one flick of 6 ticks";
-  EXPECT_EQ(gK, 0) << "the left hand is level again";
+  EXPECT_EQ(gK, 1) << "the left hand tilts as digit 1 leaves it";
+  EXPECT_EQ(gN, 0);
   EXPECT_EQ(RequestsOf(kArcArea), 1);
-  EXPECT_EQ(RequestsOf(kLeftHandArea), 2) << "tilted, then level";
+  EXPECT_EQ(RequestsOf(kLeftHandArea), 1);
   EXPECT_EQ(RequestsOf(kRightHandArea), 0);
 
-  // Digit 2 leaves the right hand along the arc towards the left.
-  const Integer xs[] = {370, 368, 365};
-  for (Integer k = 0; k < 3; ++k) {
-    Window().ClearRepaintRequests();
-    StepAt(kT + 11 + k);
-    EXPECT_EQ(gH(2), xs[k]);
-    EXPECT_EQ(gV(2), SplashArcY(xs[k]));
-    // The step after one that left the digit at the hand flicks it again.
-    EXPECT_EQ(RequestsOf(kRightHandArea), k < 2 ? 2 : 0) << "step " << k;
+  // The hand stays tilted for 6 ticks, then the next step levels it.
+  Window().ClearRepaintRequests();
+  for (Integer t = kT + 2; t <= kT + 6; ++t) {
+    StepAt(t);
+    EXPECT_EQ(gK, 1) << "tick " << t - kT;
   }
-  EXPECT_EQ(gN, 0);
+  EXPECT_EQ(RequestsOf(kLeftHandArea), 0);
+  StepAt(kT + 7);
+  EXPECT_EQ(gK, 0);
+  EXPECT_EQ(RequestsOf(kLeftHandArea), 1);
+}
+
+TEST_F(SplashTest, AHandStaysTiltedSixTicksFromItsLastFlick) {
+  // Digit 2 leaves the right hand along the arc towards the left. The step that
+  // finds it still at the hand (each end of the path takes two entries) and the
+  // one after it both flick the hand.
+  struct Step {
+    Integer tick;
+    Integer x;
+    Integer tilted;
+    Integer handRequests;
+  };
+  const Step steps[] = {
+      {kT + 11, 370, 1, 1},
+      {kT + 12, 368, 1, 1},
+      {kT + 13, 365, 1, 0},
+      {kT + 17, gPopulation(47), 1, 0},
+      {kT + 18, gPopulation(48), 0, 1},
+  };
+  for (const Step& step : steps) {
+    Window().ClearRepaintRequests();
+    StepAt(step.tick);
+    SCOPED_TRACE(::testing::Message() << "tick " << step.tick - kT);
+    EXPECT_EQ(gH(2), step.x);
+    EXPECT_EQ(gV(2), SplashArcY(step.x));
+    EXPECT_EQ(gN, step.tilted);
+    EXPECT_EQ(RequestsOf(kRightHandArea), step.handRequests);
+  }
 }
 
 TEST_F(SplashTest, DigitsMoveByElapsedTicksNotBySteps) {
@@ -134,9 +160,11 @@ TEST_F(SplashTest, DigitsMoveByElapsedTicksNotBySteps) {
   EXPECT_EQ(gH(3), gPopulation(20));
   const Integer h1 = gH(1), v1 = gV(1);
 
-  // Another step at the same tick moves nothing.
+  // Another step in the same tick moves nothing and asks for no repaint.
+  Window().ClearRepaintRequests();
   StepAt(kT + 50);
   EXPECT_EQ(std::tie(gH(1), gV(1)), std::tie(h1, v1));
+  EXPECT_TRUE(Window().RepaintRequests().empty());
 
   StepAt(kT + 200);
   EXPECT_EQ(gH(1), gPopulation(200));
@@ -192,6 +220,7 @@ TEST_F(SplashTest, SplashPaintsTitleDigitsAndHands) {
   RecordingGraphics g;
   StepAt(kT + 25);
   gK = 1;  // the left hand tilted, the right one level
+  gN = 0;
   Window().Event_Paint(g);
 
   const DrawCall title = *g.FindString("Quillomat");
@@ -254,45 +283,37 @@ TEST_F(SplashTest, HomeScreenShowsTwoCentredLinesAndNoControls) {
   EXPECT_FALSE(Window().ResultsScrollBar().Visible());
 }
 
-// A clock that photographs the window whenever the program waits on it.
-class PhotographingClock : public platform::FakeClock {
- public:
-  explicit PhotographingClock(Integer start) : FakeClock(start) {}
-  void Wait(Integer ticks) override {
-    // What the screen shows now, without painting anything first.
-    QWidget* content = MainWindow().ContentWidget();
-    const QPoint origin = content->mapTo(content->window(), QPoint(0, 0));
-    photos.push_back(content->screen()
-                         ->grabWindow(content->window()->winId(), origin.x(), origin.y(),
-                                      content->width(), content->height())
-                         .toImage());
-    FakeClock::Wait(ticks);
-  }
-  std::vector<QImage> photos;
-};
-
 bool IsInk(const QImage& image, int x, int y) {
   return image.pixelColor(x, y).lightness() < 100;
 }
 
-TEST_F(SplashTest, TheTiltedHandIsOnScreenDuringItsWait) {
+// The tilted left hand runs from (270, 202) down to (280, 210); level, it lies on
+// rows 210 and 211.
+bool LeftHandTiltedOnScreen(const QImage& image) {
+  return IsInk(image, 271, 203) && !IsInk(image, 272, 211);
+}
+bool LeftHandLevelOnScreen(const QImage& image) {
+  return !IsInk(image, 271, 203) && IsInk(image, 272, 211);
+}
+
+TEST_F(SplashTest, TheTiltedHandShowsOnScreenThenLevelsAgain) {
   Window().Show();
   ProcessEvents();
-  PhotographingClock photographer(kT + 1);
-  platform::SetClockSource(&photographer);
-  Window().splashTimer_Action();
-  platform::SetClockSource(&clock_);
+  StepAt(kT + 1);
+  EXPECT_TRUE(LeftHandTiltedOnScreen(Screenshot()));
+  SaveToGallery("splash_left_hand_tilted");
+  StepAt(kT + 7);
+  EXPECT_TRUE(LeftHandLevelOnScreen(Screenshot()));
+}
 
-  ASSERT_EQ(photographer.photos.size(), 1u);
-  const QImage& during = photographer.photos[0];
-  // The tilted left hand runs from (270, 202) down to (280, 210); level, it lies
-  // on rows 210 and 211.
-  EXPECT_TRUE(IsInk(during, 271, 203));
-  EXPECT_FALSE(IsInk(during, 272, 211)) << "the level hand is gone";
-
-  const QImage after = Screenshot();
-  EXPECT_FALSE(IsInk(after, 271, 203));
-  EXPECT_TRUE(IsInk(after, 272, 211));
+TEST_F(SplashTest, AKeyDuringAFlickEndsTheSplashWithLevelHands) {
+  Window().Show();
+  ProcessEvents();
+  StepAt(kT + 1);
+  ASSERT_EQ(gK, 1);
+  SkipSplash();
+  ExpectHomeScreenWithMenus();
+  EXPECT_EQ(std::tie(gK, gN), std::make_tuple(Integer{0}, Integer{0}));
 }
 
 }  // namespace

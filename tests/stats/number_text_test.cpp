@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/comma_locale.h"
+
 namespace quillomat {
 namespace {
 
@@ -75,6 +77,18 @@ TEST(AxisValueTest, FixedDecimals) {
     SCOPED_TRACE(::testing::Message() << c.x << " decimals " << c.places);
     EXPECT_EQ(axisValue(c.x, c.places), c.expected);
   }
+}
+
+TEST(NumberTextLocaleTest, StatisticsKeepTheirPointUnderACommaLocale) {
+  testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ASSERT_EQ(comma.LibraryText(), "0,75") << comma.Name() << " is in force";
+
+  EXPECT_EQ(Value(1234.5678, 2), "1,234.57");
+  EXPECT_EQ(Value(0.05, 1), "0.05");
+  EXPECT_EQ(formatProb(4e-11, 3), "4.00e-11");
+  EXPECT_EQ(formatProb(0.8238, 3), "0.824");
+  EXPECT_EQ(axisValue(-0.25, 2), "-0.25");
 }
 
 }  // namespace

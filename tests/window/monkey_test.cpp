@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "shell/menu_bar.h"
 #include "state/state.h"
 #include "support/program_fixture.h"
 #include "window/monkey.h"
@@ -75,15 +76,22 @@ TEST_P(MonkeyTest, RandomUseLeavesTheProgramSound) {
   EXPECT_EQ(fault, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 // Tests of the monkey itself: it finds faults, and a seed replays exactly.
 class MonkeySelfTest : public MonkeyTest {};
 
 // A stand-in lesson behind a menu item, with a fault that only a few steps of
-// play reach: the monkey must find its way there and report it.
+// play reach: the monkey must find its way there and report it. It is the only
+// lesson on the menus, so that the real lessons (some of which hold the menus
+// for a long run) leave the monkey's search the same as they are added.
 void PlantLesson(std::function<void()> step, std::function<void()> click,
                  std::function<void(platform::Graphics&)> paint) {
+  for (const String& name : LessonItemNames())
+    SetMenuHandler(name, {});
   SetMenuHandler("UncertaintyPickaDoor", [] {
     gResult = kPickDoorScreen;
     gWindow = 1;

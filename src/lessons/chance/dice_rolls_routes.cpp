@@ -1,8 +1,22 @@
 #include "lessons/chance/chance.h"
+#include "lessons/chance/dice_rolls.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterDiceRolls() {}
+void RegisterDiceRolls() {
+  ScreenRoutes routes;
+  routes.paint = paintDiceRolls;
+  routes.steps = {
+      {"Okay", diceOkayStep},
+      {"Start", diceStartStep},
+      {"Table", diceTableStep},
+      {"Data", diceDataStep},
+  };
+  routes.histogramButton = diceHistogramButton;
+  SetScreenRoutes(kDiceRollsScreen, std::move(routes));
+  SetMenuHandler("UncertaintyDiceRolls", UncertaintyDiceRolls_Action);
+}
 
 }  // namespace quillomat

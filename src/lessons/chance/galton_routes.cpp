@@ -1,8 +1,21 @@
 #include "lessons/chance/chance.h"
+#include "lessons/chance/galton.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterGalton() {}
+void RegisterGalton() {
+  ScreenRoutes routes;
+  routes.paint = paintGalton;
+  routes.timer = galtonTimer;
+  routes.steps = {
+      {"Okay", galtonOkayStep},
+      {"Start", galtonStartStep},
+      {"Another", OpenGalton},
+  };
+  SetScreenRoutes(kGaltonScreen, std::move(routes));
+  SetMenuHandler("UncertaintyGaltonsApparatus", UncertaintyGaltonsApparatus_Action);
+}
 
 }  // namespace quillomat

@@ -24,10 +24,7 @@ void OpenDoor() {
   window.PlayButton().SetVisible(true);
 
   // The analysis page may need the scroll bar at the right edge.
-  window.ResultsScrollBar().SetLeft(window.Width() - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
-  window.ResultsScrollBar().SetVisible(false);
+  PlaceResultsScrollBar();
   HideLessonControls();
   window.SetMouseCursor(platform::Cursor::Arrow);
 

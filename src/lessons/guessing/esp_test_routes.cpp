@@ -1,8 +1,20 @@
+#include "lessons/guessing/esp_test.h"
 #include "lessons/guessing/guessing.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterESPTest() {}
+void RegisterESPTest() {
+  ScreenRoutes routes;
+  routes.paint = paintESP;
+  routes.steps = {
+      {"Results", espResultsStep},
+      {"Data", espDataStep},
+  };
+  routes.colorButton = espGuessButton;
+  SetScreenRoutes(kESPScreen, std::move(routes));
+  SetMenuHandler("InferenceESPTest", InferenceESPTest_Action);
+}
 
 }  // namespace quillomat

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lessons/lesson_common.h"
 #include "lessons/reaction/batting_practice.h"
 #include "platform/format.h"
+#include "screens/report.h"
 #include "state/state.h"
 #include "stats/descriptive.h"
 #include "stats/distributions.h"
@@ -19,7 +21,7 @@ namespace {
 using platform::Str;
 
 // The record keeps the last ten games' scores.
-constexpr Integer kRecordSize = 10;
+constexpr Integer kRecordSize = decltype(gBaseballScores)::kUpper;
 // A score whose one-tailed p value is below this gets a prediction.
 constexpr Double kPredictionLevel = 0.1;
 
@@ -27,30 +29,15 @@ constexpr Integer kNoPrediction = 0;
 constexpr Integer kPredictLower = 1;
 constexpr Integer kPredictHigher = 2;
 
-// Appends one entry to the ResultsPage.
-void addEntry(const String& text, Integer margin = 10) {
-  gNumEF1 += 1;
-  gMsg1(gNumEF1) = text;
-  gLeft1(gNumEF1) = margin;
-}
-
 void startPage() {
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
-  gNumEF1 = 0;
+  StartReportPage();
   gShow = 1;
 }
 
 // Puts this game's score into the record, dropping the oldest after ten games.
 void recordScore() {
   gBaseballGames += 1;
-  if (gBaseballGames > kRecordSize) {
-    for (Integer i = 1; i < kRecordSize; ++i)
-      gBaseballScores(i) = gBaseballScores(i + 1);
-    gBaseballScores(kRecordSize) = gNum;
-  } else {
-    gBaseballScores(gBaseballGames) = gNum;
-  }
+  AddToRecord(gBaseballScores, gBaseballGames, gNum);
 }
 
 // Tests this game's score against the n earlier games in the record.
@@ -78,13 +65,13 @@ void firstPrediction() {
   if (gProb < kPredictionLevel && score > gUserMean) {
     startPage();
     gBaseballRemark = kPredictLower;
-    addEntry("I'm impressed!  But I'll bet you do not score as many points on your next");
-    addEntry("game.  Click the Another button and let's see if you can prove me wrong.");
+    AddReportEntry("I'm impressed!  But I'll bet you do not score as many points on your next");
+    AddReportEntry("game.  Click the Another button and let's see if you can prove me wrong.");
   } else if (gProb < kPredictionLevel && score < gUserMean) {
     startPage();
     gBaseballRemark = kPredictHigher;
-    addEntry("Ouch!  But I'll bet you score more points on your next game.  Click the");
-    addEntry("Another button and see if I'm right (no fair trying to do poorly...).");
+    AddReportEntry("Ouch!  But I'll bet you score more points on your next game.  Click the");
+    AddReportEntry("Another button and see if I'm right (no fair trying to do poorly...).");
   } else {
     gShow = 0;
   }
@@ -98,97 +85,99 @@ void checkPrediction(Integer previous) {
   const String why = lower ? "Here's why I thought your score would probably decrease."
                            : "Here's why I thought your score would probably increase.";
   if ((lower && score < previous) || (!lower && score > previous)) {
-    addEntry("I was right.You scored " + Str(previous) + " points last game and " + Str(score) +
-             " points this time.  I");
-    addEntry("didn't just guess.  " + why);
+    AddReportEntry("I was right.You scored " + Str(previous) + " points last game and " +
+                   Str(score) + " points this time.  I");
+    AddReportEntry("didn't just guess.  " + why);
   } else if (score == previous) {
-    addEntry("Coincidentally, you scored " + Str(score) +
-             " points in this game and the one before--an");
-    addEntry("unlikely outcome.  " + why);
+    AddReportEntry("Coincidentally, you scored " + Str(score) +
+                   " points in this game and the one before--an");
+    AddReportEntry("unlikely outcome.  " + why);
   } else if (lower) {
-    addEntry("I was wrong.You scored " + Str(previous) + " points last game and " + Str(score) +
-             " points this time.  Does");
-    addEntry("practice pay off?  " + why);
+    AddReportEntry("I was wrong.You scored " + Str(previous) + " points last game and " +
+                   Str(score) + " points this time.  Does");
+    AddReportEntry("practice pay off?  " + why);
   } else {
-    addEntry("I was wrong.You scored " + Str(previous) + " points last game and " + Str(score) +
-             " points this time.  Did");
-    addEntry("you try your best?  " + why);
+    AddReportEntry("I was wrong.You scored " + Str(previous) + " points last game and " +
+                   Str(score) + " points this time.  Did");
+    AddReportEntry("you try your best?  " + why);
   }
 
   const Integer before = std::min<Integer>(gBaseballGames - 2, 9);
-  addEntry("\rDuring the " + Str(before) + " games preceding the last one, your scores averaged " +
-               Value(gBaseballMean, 2) + ",",
-           25);
+  AddReportEntry("\rDuring the " + Str(before) +
+                     " games preceding the last one, your scores averaged " +
+                     Value(gBaseballMean, 2) + ",",
+                 25);
   const String side = lower ? "above" : "below";
   if (gBaseballSD > 0.0) {
     const Double z = std::abs(static_cast<Double>(previous) - gBaseballMean) / gBaseballSD;
-    addEntry("with a standard deviation of " + Value(gBaseballSD, 2) + ".  Your " + Str(previous) +
-             " was " + Value(z, 2) + " standard deviations");
-    addEntry(side + " this mean.  I thought that your average over several games would be");
-    addEntry("a better indicator of your ability than was your score in a single game.");
+    AddReportEntry("with a standard deviation of " + Value(gBaseballSD, 2) + ".  Your " +
+                   Str(previous) + " was " + Value(z, 2) + " standard deviations");
+    AddReportEntry(side + " this mean.  I thought that your average over several games would be");
+    AddReportEntry("a better indicator of your ability than was your score in a single game.");
   } else {
-    addEntry("with a standard deviation of " + Value(gBaseballSD, 2) + ".  Your " + Str(previous) +
-             " was " + side + " this");
-    addEntry("remarkably consistent score, which I thought would be a better indicator");
-    addEntry("of your ability than was your score in a single game.");
+    AddReportEntry("with a standard deviation of " + Value(gBaseballSD, 2) + ".  Your " +
+                   Str(previous) + " was " + side + " this");
+    AddReportEntry("remarkably consistent score, which I thought would be a better indicator");
+    AddReportEntry("of your ability than was your score in a single game.");
   }
-  addEntry("LINE");
+  AddReportEntry("LINE");
 
-  addEntry("This reasoning should not be confused with the fallacious law of averages:", 25);
-  addEntry("the erroneous belief that a recent episode of good or bad luck must now be");
-  addEntry("offset by the opposite kind of luck.  My prediction was not that your " +
-           String(lower ? "above-" : "below-"));
-  addEntry("average score would be followed by one " + String(lower ? "below" : "above") +
-           " average, but rather by one");
-  addEntry("closer to average, since this is a more reliable estimate of your ability.");
-  addEntry("LINE");
+  AddReportEntry("This reasoning should not be confused with the fallacious law of averages:", 25);
+  AddReportEntry("the erroneous belief that a recent episode of good or bad luck must now be");
+  AddReportEntry("offset by the opposite kind of luck.  My prediction was not that your " +
+                 String(lower ? "above-" : "below-"));
+  AddReportEntry("average score would be followed by one " + String(lower ? "below" : "above") +
+                 " average, but rather by one");
+  AddReportEntry("closer to average, since this is a more reliable estimate of your ability.");
+  AddReportEntry("LINE");
 
-  addEntry("A more subtle argument applies if the mean is for a group of people that", 25);
-  addEntry("we have no reason to believe are more or less able than you.  If you score");
-  addEntry("above the group's mean, your score is probably above your own mean too,");
-  addEntry("since good luck is then more likely than bad luck to have helped you.  Your");
-  addEntry("next score is therefore likely to fall back, regressing toward the group's");
-  addEntry("mean.  In the same way, a score below the mean of a group of equally able");
-  addEntry("people is probably below your own mean too, and your next score is likely");
-  addEntry("to rise toward the group's mean.");
-  addEntry("LINE");
+  AddReportEntry("A more subtle argument applies if the mean is for a group of people that", 25);
+  AddReportEntry("we have no reason to believe are more or less able than you.  If you score");
+  AddReportEntry("above the group's mean, your score is probably above your own mean too,");
+  AddReportEntry("since good luck is then more likely than bad luck to have helped you.  Your");
+  AddReportEntry("next score is therefore likely to fall back, regressing toward the group's");
+  AddReportEntry("mean.  In the same way, a score below the mean of a group of equally able");
+  AddReportEntry("people is probably below your own mean too, and your next score is likely");
+  AddReportEntry("to rise toward the group's mean.");
+  AddReportEntry("LINE");
 }
 
 // The prediction for the next game, closing the check page; n earlier games.
 void nextPrediction(Integer n) {
   const Double score = static_cast<Double>(gNum);
-  addEntry("Including last game's score, you averaged " + Value(gUserMean, 2) +
-               " during the preceding " + Str(n),
-           25);
+  AddReportEntry("Including last game's score, you averaged " + Value(gUserMean, 2) +
+                     " during the preceding " + Str(n),
+                 25);
   gBaseballRemark = kNoPrediction;
   if (gUserSD > 0.0) {
     const Double z = std::abs(score - gUserMean) / gUserSD;
-    addEntry("games, with a standard deviation of " + Value(gUserSD, 2) + ".  Your " + Str(gNum) +
-             " score is " + Value(z, 2) + " standard");
+    AddReportEntry("games, with a standard deviation of " + Value(gUserSD, 2) + ".  Your " +
+                   Str(gNum) + " score is " + Value(z, 2) + " standard");
     if (score == gUserMean) {
-      addEntry("deviations from this mean.  I won't predict your score next game.");
+      AddReportEntry("deviations from this mean.  I won't predict your score next game.");
     } else if (gProb < kPredictionLevel && score > gUserMean) {
-      addEntry("deviations above this mean.  I predict a lower score next game.");
+      AddReportEntry("deviations above this mean.  I predict a lower score next game.");
       gBaseballRemark = kPredictLower;
     } else if (gProb < kPredictionLevel) {
-      addEntry("deviations below this mean.  I predict a higher score next game.");
+      AddReportEntry("deviations below this mean.  I predict a higher score next game.");
       gBaseballRemark = kPredictHigher;
     } else if (score > gUserMean) {
-      addEntry("deviations above this mean; this is too close for a confident prediction.");
+      AddReportEntry("deviations above this mean; this is too close for a confident prediction.");
     } else {
-      addEntry("deviations below this mean; this is too close for a confident prediction.");
+      AddReportEntry("deviations below this mean; this is too close for a confident prediction.");
     }
     return;
   }
-  addEntry("games, with an extraordinary standard deviation of 0.  Your " + Str(gNum) + " score");
+  AddReportEntry("games, with an extraordinary standard deviation of 0.  Your " + Str(gNum) +
+                 " score");
   if (score > gUserMean) {
-    addEntry("is above this mean.  I predict a lower score next game.");
+    AddReportEntry("is above this mean.  I predict a lower score next game.");
     gBaseballRemark = kPredictLower;
   } else if (score < gUserMean) {
-    addEntry("is below this mean.  I predict a higher score next game.");
+    AddReportEntry("is below this mean.  I predict a higher score next game.");
     gBaseballRemark = kPredictHigher;
   } else {
-    addEntry("is once again equal to this mean.  I won't predict your score next game.");
+    AddReportEntry("is once again equal to this mean.  I won't predict your score next game.");
   }
 }
 

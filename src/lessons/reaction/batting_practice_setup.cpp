@@ -33,11 +33,8 @@ void OpenBaseball() {
   window.PlayButton().SetVisible(true);
   HideLessonControls();
   SetUpButton(window.HistogramButton(), window.Width() - 150, 60, "Data");
-  // The report view leaves the bar 0 high after a short page; the prediction
-  // page may need it whole.
-  window.ResultsScrollBar().SetLeft(window.Width() - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
+  // The prediction page may need the scroll bar whole.
+  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
   // A ball still moving in an abandoned game stops here.
   window.splashTimer().SetMode(0);

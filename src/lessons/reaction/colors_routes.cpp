@@ -1,8 +1,14 @@
+#include "lessons/reaction/colors.h"
+#include "lessons/reaction/colour_trials.h"
 #include "lessons/reaction/reaction.h"
+#include "state/screen_id.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterColors() {}
+void RegisterColors() {
+  SetScreenRoutes(kColorsScreen, colourTrialRoutes(paintColors, colorsAnswer));
+  SetMenuHandler("InferenceColors", InferenceColors_Action);
+}
 
 }  // namespace quillomat

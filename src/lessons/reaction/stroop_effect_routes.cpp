@@ -1,8 +1,14 @@
+#include "lessons/reaction/colour_trials.h"
 #include "lessons/reaction/reaction.h"
+#include "lessons/reaction/stroop_effect.h"
+#include "state/screen_id.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterStroopEffect() {}
+void RegisterStroopEffect() {
+  SetScreenRoutes(kStroopScreen, colourTrialRoutes(paintStroop, stroopAnswer));
+  SetMenuHandler("InferenceStroopEffect", InferenceStroopEffect_Action);
+}
 
 }  // namespace quillomat

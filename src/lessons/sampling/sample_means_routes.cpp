@@ -1,8 +1,23 @@
+#include "lessons/sampling/sample_means.h"
 #include "lessons/sampling/sampling.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterSampleMeans() {}
+void RegisterSampleMeans() {
+  ScreenRoutes routes;
+  routes.paint = paintMeans;
+  routes.click = meansMouseDown;
+  routes.steps = {
+      {"Okay", meansQuizStep, 1},
+      {"Okay", meansAnswerStep, 2},
+      {"Data", meansDataStep},
+      {"Another", OpenMeans},
+  };
+  routes.histogramButton = [](const String&) { meansHistogramStep(); };
+  SetScreenRoutes(kSampleMeansScreen, std::move(routes));
+  SetMenuHandler("UncertaintySampleMeans", UncertaintySampleMeans_Action);
+}
 
 }  // namespace quillomat

@@ -1,8 +1,21 @@
 #include "lessons/sampling/sampling.h"
+#include "lessons/sampling/selecting_sample.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterSelectingASample() {}
+void RegisterSelectingASample() {
+  ScreenRoutes routes;
+  routes.paint = paintCh4;
+  routes.click = ch4MouseDown;
+  routes.steps = {
+      {"Okay", ch4HandPickedStep, 1},
+      {"Okay", ch4RandomStep, 2},
+      {"Another", OpenCh4},
+  };
+  SetScreenRoutes(kSelectingSampleScreen, std::move(routes));
+  SetMenuHandler("UncertaintySelectingaSample", UncertaintySelectingaSample_Action);
+}
 
 }  // namespace quillomat

@@ -49,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         OpenedDoorCase{2, 3, 0, 1}, OpenedDoorCase{3, 1, 0, 2}, OpenedDoorCase{3, 2, 0, 1},
         // A pick on the prize: the r-th of the other two doors, in ascending order.
         OpenedDoorCase{1, 1, 1, 2}, OpenedDoorCase{1, 1, 2, 3}, OpenedDoorCase{2, 2, 1, 1},
-        OpenedDoorCase{2, 2, 2, 3}, OpenedDoorCase{3, 3, 1, 1}, OpenedDoorCase{3, 3, 2, 2}));
+        OpenedDoorCase{2, 2, 2, 3}, OpenedDoorCase{3, 3, 1, 1}, OpenedDoorCase{3, 3, 2, 2}),
+    [](const ::testing::TestParamInfo<OpenedDoorCase>& info) {
+      const OpenedDoorCase& c = info.param;
+      return "Pick" + std::to_string(c.firstPick) + "Prize" + std::to_string(c.prizeDoor) + "Draw" +
+             std::to_string(c.r);
+    });
 
 struct HitCase {
   Integer x, y, openedDoor, door;
@@ -72,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{296, 200, 0, 2}, HitCase{344, 200, 0, 2}, HitCase{360, 200, 0, 0},
                       HitCase{376, 200, 0, 3}, HitCase{424, 200, 0, 3}, HitCase{425, 200, 0, 0},
                       // The opened door takes no click; the others still do.
-                      HitCase{300, 200, 2, 0}, HitCase{300, 200, 1, 2}));
+                      HitCase{300, 200, 2, 0}, HitCase{300, 200, 1, 2}),
+    [](const ::testing::TestParamInfo<HitCase>& info) {
+      const HitCase& c = info.param;
+      return "X" + std::to_string(c.x) + "Y" + std::to_string(c.y) + "Opened" +
+             std::to_string(c.openedDoor);
+    });
 
 // ---- The analysis page ---------------------------------------------------------
 
@@ -638,7 +648,12 @@ INSTANTIATE_TEST_SUITE_P(
     WonOrLost, PickADoorOutcome,
     ::testing::Values(OutcomeCase{1, 2, 2, "The prize is behind Door 2.  You win!"},  // switched
                       OutcomeCase{2, 2, 2, "The prize is behind Door 2.  You win!"},  // stayed
-                      OutcomeCase{1, 1, 3, "The prize is behind Door 3.  You lose."}));
+                      OutcomeCase{1, 1, 3, "The prize is behind Door 3.  You lose."}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) {
+      const OutcomeCase& c = info.param;
+      return "Pick" + std::to_string(c.firstPick) + "Final" + std::to_string(c.finalPick) +
+             "Prize" + std::to_string(c.prizeDoor);
+    });
 
 }  // namespace
 }  // namespace quillomat

@@ -300,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{196, 153, 0}, HitCase{196, 154, 2}, HitCase{196, 289, 2},
                       HitCase{196, 290, 0}, HitCase{79, 289, 2}, HitCase{450, 220, 0},
                       // The frames' left lines lie outside the charts.
-                      HitCase{67, 70, 0}, HitCase{67, 220, 0}));
+                      HitCase{67, 70, 0}, HitCase{67, 220, 0}),
+    [](const ::testing::TestParamInfo<HitCase>& info) {
+      return "X" + std::to_string(info.param.x) + "Y" + std::to_string(info.param.y);
+    });
 
 TEST_F(TechnicalAnalysisTest, OkayAppearsOnceBothAChartAndAReasonAreChosen) {
   Press();
