@@ -78,6 +78,8 @@ void histogramBars(Integer slot) {
 }
 
 void drawNormal(Integer slot) {
+  // A standard deviation of 0 (or none) has no curve: leave the curve's slot as it is.
+  if (!(gSD > 0.0) || !std::isfinite(gSD)) return;
   Double c = kInvSqrtTwoPi / gSD;
   for (Integer i = 1; i <= kBellPoints; ++i) {
     Double x = (gMaxPlotX(slot) - gMinPlotX(slot)) * static_cast<Double>(i - 1) /

@@ -12,6 +12,7 @@ void Histogram1(Integer slot);
 // (a curve needs gSD > 0).
 void histogramBars(Integer slot);
 // The normal curve (gMean, gSD) across the host slot's x range into slot 3; then setBell.
+// With gSD not above 0 there is no curve, and slot 3 is left as it was.
 void drawNormal(Integer slot);
 // Copies the host slot's axis settings into slot 3, a polyline without title.
 void setBell(Integer slot);

@@ -260,5 +260,20 @@ TEST_F(NormalCurveTest, OverlayAsItsOwnHostKeepsItsAxes) {
     EXPECT_EQ(gYToGraph(i, 3), first[i - 1]);
 }
 
+TEST_F(NormalCurveTest, NoStandardDeviationLeavesTheOverlayAlone) {
+  gMean = 5.0;
+  gMinPlotX(1) = 0.0;
+  gMaxPlotX(1) = 10.0;
+  gGraphTitle(3) = "untouched";
+  for (Double sd : {0.0, -1.0, std::nan("")}) {
+    SCOPED_TRACE(sd);
+    gSD = sd;
+    gYToGraph(1, 3) = 0.25;
+    drawNormal(1);
+    EXPECT_EQ(gYToGraph(1, 3), 0.25);
+    EXPECT_EQ(gGraphTitle(3), "untouched");
+  }
+}
+
 }  // namespace
 }  // namespace quillomat

@@ -51,11 +51,8 @@ bool InferenceEvasiveBalloons_Action() {
   window.PlayButton().SetCaption("Play");
   window.PlayButton().SetVisible(true);
   SetUpButton(window.HistogramButton(), width - 150, 60, "Data");
-  // The results page may need the scroll bar, at its full height.
-  window.ResultsScrollBar().SetLeft(width - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
   HideLessonControls();
+  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
 
   gResult = kBalloonsScreen;

@@ -58,7 +58,7 @@ void prepareCharts() {
   for (Integer j = 1; j <= gLastObs - 1; ++j)
     gXToGraph(j + 1, kObservationsSlot) = gXToGraph(j, kObservationsSlot) + 2.0;
   setUpHistogram(kObservationsSlot, Str(gNum) + " observations");
-  Histogram1(kObservationsSlot);
+  histogramBars(kObservationsSlot);
 
   // The sample means, each rounded to a whole value, into the same table.
   for (Integer i = 1; i <= 100; ++i)
@@ -73,7 +73,9 @@ void prepareCharts() {
   for (Integer m = 1; m <= gLastObs; ++m)
     gXToGraph(m, kMeansSlot) = gXToGraph(m, kObservationsSlot);
   setUpHistogram(kMeansSlot, Str(gNumSample) + " sample means");
-  Histogram1(kMeansSlot);
+  // The normal curve is computed when the histograms are painted, over the
+  // means' frame.
+  histogramBars(kMeansSlot);
 
   gBell = 1;
 }

@@ -24,11 +24,8 @@ void OpenCh4() {
   gWindow = 1;
 
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Okay");
-  // The report page needs the scroll bar at the right edge.
-  window.ResultsScrollBar().SetLeft(window.Width() - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
   HideLessonControls();
+  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
 
   // The grid: rows of 17 cells, the last row possibly partial, centred in the window.

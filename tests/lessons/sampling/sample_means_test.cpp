@@ -227,6 +227,8 @@ TEST_F(SampleMeansTest, EqualObservationsGiveStandardDeviationsOfZeroAndNoCurve)
   Window().HistogramButton().Press();
   ASSERT_EQ(gWindow, 5);
   auto log = Paint();
+  for (Integer i = 1; i <= 100; ++i)
+    ASSERT_TRUE(std::isfinite(gYToGraph(i, 3))) << "curve point " << i;
   EXPECT_TRUE(CurveLines(*log).empty());
   EXPECT_FALSE(log->CallsOf(DrawOp::Rect).empty()) << "the histograms are still drawn";
   SaveToGallery("sample_means_9_equal_observations");
