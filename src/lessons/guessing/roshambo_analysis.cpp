@@ -3,6 +3,7 @@
 #include "lessons/guessing/roshambo.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "screens/report.h"
 #include "state/state.h"
 #include "stats/distributions.h"
 #include "stats/number_text.h"
@@ -18,22 +19,10 @@ using platform::Str;
 constexpr Double kPatternLevel = 0.1;
 constexpr Double kGateLevel = 0.25;
 
-// The page as it is written: entries from 1 on, each paragraph after the first
-// opening on a new, indented line.
-class PageWriter {
- public:
-  PageWriter() {
-    for (Integer i = 1; i <= 50; ++i)
-      gLeft1(i) = 10;
-    gNumEF1 = 0;
-  }
-  void Add(const String& text) { gMsg1(++gNumEF1) = text; }
-  void AddParagraph(const String& text) {
-    Add("\r" + text);
-    gLeft1(gNumEF1) = 25;
-  }
-  void Append(const String& text) { gMsg1(gNumEF1) += text; }
-};
+// A paragraph after the first opens on a new, indented line.
+void addParagraph(const String& text) {
+  AddReportEntry("\r" + text, 25);
+}
 
 String prob(Double p) {
   return formatProb(p, 4);
@@ -50,41 +39,41 @@ struct Match {
 
 // The score of the whole match and its binomial test; returns the test's
 // probability, 0 when the score is level.
-Double writeMatchScore(PageWriter& page, const Match& match) {
+Double writeMatchScore(const Match& match) {
   const Integer decisive = match.wins + match.losses;
-  page.Add("You won " + Str(match.wins) + ", the computer won " + Str(match.losses) +
-           ", and there were " + Str(gNumPop - decisive) + " draws.");
+  AddReportEntry("You won " + Str(match.wins) + ", the computer won " + Str(match.losses) +
+                 ", and there were " + Str(gNumPop - decisive) + " draws.");
   if (match.wins == match.losses) {
-    page.Append(" You were");
-    page.Add("certainly evenly matched this time!");
+    AppendToReportEntry(" You were");
+    AddReportEntry("certainly evenly matched this time!");
     return 0.0;
   }
   const bool lost = match.wins < match.losses;
   // The chance of this few wins, or of this many.
   const Double p = binomial(lost ? match.wins : match.losses, decisive, 0.5);
-  page.Append(" The binomial");
-  page.Add("distribution tells us that if you and the computer are equally likely to win");
-  page.Add("a game, the probability you will win " + Str(match.wins) +
-           (lost ? " or fewer of " : " or more of ") + Str(decisive) + " games is " + prob(p) +
-           ".");
+  AppendToReportEntry(" The binomial");
+  AddReportEntry("distribution tells us that if you and the computer are equally likely to win");
+  AddReportEntry("a game, the probability you will win " + Str(match.wins) +
+                 (lost ? " or fewer of " : " or more of ") + Str(decisive) + " games is " +
+                 prob(p) + ".");
   return p;
 }
 
 // The score of games 51 to 100 and its binomial test; returns the test's
 // probability, 0 when that score is level.
-Double writeSecondHalf(PageWriter& page, const Match& match) {
+Double writeSecondHalf(const Match& match) {
   const Integer decisive = match.halfWins + match.halfLosses;
-  page.AddParagraph("Were you able to figure out the computer's strategy, or vice versa?");
-  page.Add("During the second half of the match, you won " + Str(match.halfWins) +
-           " games, the computer won");
-  page.Add(Str(match.halfLosses) + ", and there were " + Str(50 - decisive) + " draws.");
+  addParagraph("Were you able to figure out the computer's strategy, or vice versa?");
+  AddReportEntry("During the second half of the match, you won " + Str(match.halfWins) +
+                 " games, the computer won");
+  AddReportEntry(Str(match.halfLosses) + ", and there were " + Str(50 - decisive) + " draws.");
   if (match.halfWins == match.halfLosses) return 0.0;
   const bool lost = match.halfWins < match.halfLosses;
   const Double p = binomial(lost ? match.halfWins : match.halfLosses, decisive, 0.5);
-  page.Append(" If you and the computer are evenly matched,");
-  page.Add("the probability that you will win " + Str(match.halfWins) +
-           (lost ? " or fewer of " : " or more of ") + Str(decisive) + " games is " + prob(p) +
-           ".");
+  AppendToReportEntry(" If you and the computer are evenly matched,");
+  AddReportEntry("the probability that you will win " + Str(match.halfWins) +
+                 (lost ? " or fewer of " : " or more of ") + Str(decisive) + " games is " +
+                 prob(p) + ".");
   return p;
 }
 
@@ -105,7 +94,7 @@ MoveCounts moveCounts() {
 
 // A chi-square test of equal chances for the three moves; writes its
 // paragraph and returns true when the counts are unlikely under it.
-bool writeMoveCountTest(PageWriter& page) {
+bool writeMoveCountTest() {
   const MoveCounts counts = moveCounts();
   if (counts.total() < 15) return false;
   const Double expected = static_cast<Double>(counts.total()) / 3.0;
@@ -124,14 +113,15 @@ bool writeMoveCountTest(PageWriter& page) {
   const String ending =
       counts.of[named] >= expected ? " a large number of times." : " relatively few times.";
 
-  page.AddParagraph("The computer took advantage of patterns in your play.  For example, you");
-  page.Add(String("played ") + names[named] + ending + " Here is a chi-square test of the");
-  page.Add("null hypothesis that you are equally likely to play rock, scissors, or paper.");
-  page.Add("In 100 plays, the expected number for each is (1/3)100 = 33.3; however, you");
-  page.Add("played " + Str(counts.of[kRock]) + " rock; " + Str(counts.of[kScissors]) +
-           " scissors; and " + Str(counts.of[kPaper]) + " paper." + " The chi-square value is " +
-           Value(chiSquare, 2) + ".");
-  page.Add("With 2 degrees of freedom, the probability of a value this large is " + prob(p) + ".");
+  addParagraph("The computer took advantage of patterns in your play.  For example, you");
+  AddReportEntry(String("played ") + names[named] + ending + " Here is a chi-square test of the");
+  AddReportEntry("null hypothesis that you are equally likely to play rock, scissors, or paper.");
+  AddReportEntry("In 100 plays, the expected number for each is (1/3)100 = 33.3; however, you");
+  AddReportEntry("played " + Str(counts.of[kRock]) + " rock; " + Str(counts.of[kScissors]) +
+                 " scissors; and " + Str(counts.of[kPaper]) + " paper." +
+                 " The chi-square value is " + Value(chiSquare, 2) + ".");
+  AddReportEntry("With 2 degrees of freedom, the probability of a value this large is " + prob(p) +
+                 ".");
   return true;
 }
 
@@ -151,53 +141,53 @@ RepeatTest testRepeats(Integer repeats, Integer chances) {
 }
 
 // The user's repeats of his own previous move.
-bool writeOwnRepeatTest(PageWriter& page, const Match& match) {
+bool writeOwnRepeatTest(const Match& match) {
   const Integer repeats = gRoshUser(1, 1) + gRoshUser(2, 2) + gRoshUser(3, 3);
   const RepeatTest test = testRepeats(repeats, match.chances);
   if (!(test.p < kPatternLevel)) return false;
-  page.AddParagraph("The computer took advantage of patterns in your play. For example, you");
-  page.Add(String(test.few ? "seldom repeated your moves" : "tended to repeat your moves") +
-           " (like rock after rock). We can use the binomial");
-  page.Add("distribution to test the null hypothesis that you had a 1/3 probability of");
+  addParagraph("The computer took advantage of patterns in your play. For example, you");
+  AddReportEntry(String(test.few ? "seldom repeated your moves" : "tended to repeat your moves") +
+                 " (like rock after rock). We can use the binomial");
+  AddReportEntry("distribution to test the null hypothesis that you had a 1/3 probability of");
   if (test.few) {
-    page.Add("repeating a move. In 99 opportunities to repeat a move, you only repeated");
-    page.Add(Str(repeats) + ". The probability of this few (or fewer) repeats is " + prob(test.p) +
-             ".");
+    AddReportEntry("repeating a move. In 99 opportunities to repeat a move, you only repeated");
+    AddReportEntry(Str(repeats) + ". The probability of this few (or fewer) repeats is " +
+                   prob(test.p) + ".");
   } else {
-    page.Add("repeating a move. In 99 opportunities to repeat a move, you repeated " +
-             Str(repeats) + ".");
-    page.Add("The probability of this many (or more) repeats is " + prob(test.p) + ".");
+    AddReportEntry("repeating a move. In 99 opportunities to repeat a move, you repeated " +
+                   Str(repeats) + ".");
+    AddReportEntry("The probability of this many (or more) repeats is " + prob(test.p) + ".");
   }
   return true;
 }
 
 // The user's repeats of the computer's previous move.
-void writeCopiedMoveTest(PageWriter& page, const Match& match) {
+void writeCopiedMoveTest(const Match& match) {
   const Integer repeats = gRoshComp(1, 1) + gRoshComp(2, 2) + gRoshComp(3, 3);
   const RepeatTest test = testRepeats(repeats, match.chances);
   if (!(test.p < kPatternLevel)) return;
-  page.AddParagraph("The computer took advantage of patterns in your play. For example, you");
-  page.Add(String(test.few ? "seldom repeated the computer's moves"
-                           : "tended to repeat the computer's moves") +
-           " (like rock after rock). We can use");
-  page.Add("the binomial distribution to test the null hypothesis that you had a 1/3");
-  page.Add("probability of repeating a computer move. In 99 opportunities to repeat, you");
+  addParagraph("The computer took advantage of patterns in your play. For example, you");
+  AddReportEntry(String(test.few ? "seldom repeated the computer's moves"
+                                 : "tended to repeat the computer's moves") +
+                 " (like rock after rock). We can use");
+  AddReportEntry("the binomial distribution to test the null hypothesis that you had a 1/3");
+  AddReportEntry("probability of repeating a computer move. In 99 opportunities to repeat, you");
   if (test.few) {
-    page.Add("only repeated " + Str(repeats) +
-             ". The probability of this few (or fewer) repeats is " + prob(test.p) + ".");
+    AddReportEntry("only repeated " + Str(repeats) +
+                   ". The probability of this few (or fewer) repeats is " + prob(test.p) + ".");
   } else {
-    page.Add("repeated " + Str(repeats) + ". The probability of this many (or more) repeats is " +
-             prob(test.p) + ".");
+    AddReportEntry("repeated " + Str(repeats) +
+                   ". The probability of this many (or more) repeats is " + prob(test.p) + ".");
   }
 }
 
 }  // namespace
 
 void RoshamboResults() {
-  PageWriter page;
+  StartReportPage();
   const Match match;
-  const Double matchP = writeMatchScore(page, match);
-  const Double halfP = writeSecondHalf(page, match);
+  const Double matchP = writeMatchScore(match);
+  const Double halfP = writeSecondHalf(match);
 
   // After a lost match, when the score of the match or of its second half is
   // unlikely between equals (a level second half is not tested and lets it
@@ -205,9 +195,9 @@ void RoshamboResults() {
   // test that finds one.
   const bool lost = match.wins < match.losses;
   if (!lost || !(matchP < kGateLevel || halfP < kGateLevel)) return;
-  if (writeMoveCountTest(page)) return;
-  if (writeOwnRepeatTest(page, match)) return;
-  writeCopiedMoveTest(page, match);
+  if (writeMoveCountTest()) return;
+  if (writeOwnRepeatTest(match)) return;
+  writeCopiedMoveTest(match);
 }
 
 }  // namespace quillomat

@@ -20,11 +20,8 @@ void OpenRoshambo() {
 
   // "Results" waits, hidden, for the end of the match.
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Results");
-  // The results page may need the scroll bar at the right edge.
-  window.ResultsScrollBar().SetLeft(window.Width() - 16);
-  window.ResultsScrollBar().SetTop(0);
-  window.ResultsScrollBar().SetHeight(260);
   HideLessonControls();
+  PlaceResultsScrollBar();
 
   // The three move buttons, centred under the move table.
   const Integer firstLeft = (window.Width() - 220) / 2;
