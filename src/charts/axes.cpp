@@ -1,5 +1,7 @@
 #include "charts/axes.h"
 
+#include <algorithm>
+
 #include "charts/chart_frame.h"
 #include "charts/graphs.h"
 #include "platform/format.h"
@@ -72,16 +74,14 @@ void DrawXTicks(platform::Graphics& g, Integer slot, const ChartFrame& f, Intege
     const Integer tx = PixelTruncate(column);
     g.DrawLine(tx, f.y0, tx, f.y0 + kMajorTick);
 
-    // The label's cell, one interval wide and centred on the tick, moved right
-    // when it would begin left of the window.
-    Integer cellLeft = PixelTruncate(static_cast<Double>(tx) - 0.5 * interval);
-    Integer cellRight = PixelTruncate(static_cast<Double>(tx) + 0.5 * interval);
-    if (cellLeft < 0) {
-      cellRight -= cellLeft;
-      cellLeft = 0;
-    }
+    // The label centred in its cell, one interval wide and centred on the tick;
+    // moved right only as far as it must be to begin inside the window, so that
+    // it still stands under its own tick on a wide interval.
+    const Integer cellLeft = PixelTruncate(static_cast<Double>(tx) - 0.5 * interval);
+    const Integer cellRight = PixelTruncate(static_cast<Double>(tx) + 0.5 * interval);
     const String label = XTickLabel(value, gXDecimals(slot));
-    g.DrawString(label, CentredLeft(g, label, cellLeft, cellRight), labelBaseline);
+    g.DrawString(label, std::max<Integer>(0, CentredLeft(g, label, cellLeft, cellRight)),
+                 labelBaseline);
 
     if (minor <= 0 || i < 1) continue;
     for (Integer k = 1; k <= minor; ++k) {

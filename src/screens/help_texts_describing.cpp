@@ -30,7 +30,7 @@ HelpText MeanMedianSDHelp() {
 HelpText BoxplotsHelp() {
   return MakeHelpText(
       {{"A box plot, also called a box-and-whiskers diagram, summarizes data by",
-        "showing the median, the range of the centre half of the data, and", "the extreme values."},
+        "showing the median, the range of the center half of the data, and", "the extreme values."},
        {"The left end of the box is the first quartile and the right end is",
         "the third quartile, so the length of the box is the interquartile",
         "range, which contains about half of the data.  The line inside the",

@@ -26,7 +26,7 @@ HelpText BattingHelp() {
                               "your performance."}});
       return MakeHelpText(
           {{"Click the \"Pitch\" button with the mouse, or press the Return key.",
-            "A ball will then appear near the top centre of the playing field.",
+            "A ball will then appear near the top center of the playing field.",
             "After a delay of half a second, the ball will be pitched toward",
             "home plate, which is at the bottom of the field, so keep your eyes", "on it."},
            {"Once the ball is pitched, the \"Pitch\" button turns into a \"Bat\"",
@@ -83,7 +83,7 @@ HelpText ESPHelp() {
           "After each guess the computer reveals its choice and 'flips' the", "coin again."}});
   if (gWindow == 2)
     return MakeHelpText(
-        {{"This window analyses your performance.  Click \"Data\" to see", "your choices again."}});
+        {{"This window analyzes your performance.  Click \"Data\" to see", "your choices again."}});
   return HelpText{};
 }
 
@@ -141,9 +141,9 @@ HelpText ColourNamingHelp(const HelpText& trials, const HelpText& test) {
 
 HelpText ColorsHelp() {
   return ColourNamingHelp(
-      MakeHelpText({{"Click the button that names the colour shown in the middle of the",
-                     "window, which is either a patch of colour or the name of a colour.",
-                     "After 40 trials, your performance will be analysed."}}),
+      MakeHelpText({{"Click the button that names the color shown in the middle of the",
+                     "window, which is either a patch of color or the name of a color.",
+                     "After 40 trials, your performance will be analyzed."}}),
       MakeHelpText({{"The t statistic measures the observed difference between the two",
                      "means in standard deviations from 0."},
                     {"The two-sided p value is the probability that two samples of 20",
@@ -156,9 +156,9 @@ HelpText ColorsHelp() {
 
 HelpText StroopHelp() {
   return ColourNamingHelp(
-      MakeHelpText({{"Click the button that names the colour of the box or of the",
+      MakeHelpText({{"Click the button that names the color of the box or of the",
                      "letters shown in the middle of the window.  After 60 trials, your",
-                     "performance will be analysed."}}),
+                     "performance will be analyzed."}}),
       MakeHelpText({{"Comparing the sample means shows which type of letters gave you",
                      "the slowest reactions."},
                     {"The F statistic compares the differences among the sample means",
@@ -200,7 +200,7 @@ HelpText BalloonsHelp() {
             "mouse to pop it.  You will most likely have to click more than",
             "once, because the balloon moves evasively and will try to get", "away from you."},
            {"After each balloon is popped, another is released.  After 20",
-            "balloons, your performance will be analysed."}});
+            "balloons, your performance will be analyzed."}});
     case 2:
       return MakeHelpText(
           {{"Come on, you can do it!  Put the cursor on the balloon and click", "to pop it."}});

@@ -157,18 +157,24 @@ TEST_F(DrawAxisTest, MinorTicksLieOnlyBetweenMajorTicks) {
   }
 }
 
-TEST_F(DrawAxisTest, ALabelCellLeftOfTheWindowMovesRight) {
-  // First tick 18 pixels from the window's edge, ticks 60 pixels apart.
+TEST_F(DrawAxisTest, AnXLabelStaysUnderItsTickAndMovesOnlyAsFarAsTheWindowNeeds) {
+  // Five intervals across the plot; the first tick stands gXaxis pixels from the
+  // window's edge.
   gGraphLeft(1) = 0;
   gGraphRight(1) = 336;
-  gXaxis = 18;
+  gXaxis = 18;  // ticks 60 pixels apart: the first label fits centred under its tick
   DrawAxis(g, 1, 166, 300);
-  const std::vector<DrawCall> strings = Strings();
+  std::vector<DrawCall> strings = Strings();
   const DrawCall first = strings.at(6);
-  const Integer twice = 0 + 60 - Width(first.text);  // the cell (-12, 48) becomes (0, 60)
-  EXPECT_EQ(first.x1, (twice + 1) / 2);
-  const DrawCall second = strings.at(7);  // the next cell, (48, 108), stays
+  EXPECT_EQ(first.x1, (-12 + 48 - Width(first.text) + 1) / 2);
+  const DrawCall second = strings.at(7);  // the next cell, (48, 108)
   EXPECT_EQ(second.x1, (48 + 108 - Width(second.text) + 1) / 2);
+
+  g.Clear();
+  gXaxis = 2;  // centred under its tick the first label would begin left of the window
+  DrawAxis(g, 1, 166, 300);
+  strings = Strings();
+  EXPECT_EQ(strings.at(6).x1, 0);
 }
 
 TEST_F(DrawAxisTest, BoxPlotChartsNameTheirBoxesInsteadOfAYAxis) {

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, 1},
                    "\"Play\""},
         ChoiceCase{"DoorAnalysis", {.screen = 11, .window = 5}, {2}, "optimal strategy"},
-        ChoiceCase{"MonteRules", {.screen = 12, .window = 1}, {4, 3, 1}, "two-coloured"},
+        ChoiceCase{"MonteRules", {.screen = 12, .window = 1}, {4, 3, 1}, "two-colored"},
         ChoiceCase{"MonteChooseHalf", {.screen = 12, .window = 2}, {3}, "top or the bottom"},
         ChoiceCase{"MonteHalfRevealed", {.screen = 12, .window = 3}, {2}, "\"Green\""},
         ChoiceCase{"MonteLastGame",

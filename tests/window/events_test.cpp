@@ -246,8 +246,8 @@ TEST_F(RoutingTest, MenuItemsReachTheHandlerRegisteredUnderTheirName) {
   });
   EXPECT_TRUE(Choose("UncertaintyPickaDoor"));
   EXPECT_EQ(ran, std::vector<std::string>{"OpenDoor"});
-  EXPECT_FALSE(HasMenuHandler("UncertaintyCardMonte"));
-  EXPECT_FALSE(RunMenuHandler("UncertaintyCardMonte"));
+  EXPECT_FALSE(HasMenuHandler("NoSuchItem"));
+  EXPECT_FALSE(RunMenuHandler("NoSuchItem"));
 }
 
 }  // namespace

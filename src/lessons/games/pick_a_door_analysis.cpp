@@ -1,6 +1,5 @@
-#include <cstdlib>
-
 #include "lessons/games/pick_a_door.h"
+#include "lessons/games/ten_game_report.h"
 #include "platform/format.h"
 #include "state/state.h"
 
@@ -23,11 +22,6 @@ constexpr const char* kExplanation[] = {
     "of the time.  Therefore, switching doors gives you a 2/3 chance of winning!",
 };
 
-// An amount in whole dollars as the page writes it after a "$": digits only.
-String dollars(Integer amount) {
-  return Str(std::abs(amount));
-}
-
 }  // namespace
 
 void doorResults() {
@@ -43,11 +37,7 @@ void doorResults() {
   const Integer switchingWins = gNumPop - firstPickWins;
   const Integer stakes = 50 * gNumPop;
 
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
-  Integer entry = 0;
-  for (const char* fragment : kExplanation)
-    gMsg1(++entry) = fragment;
+  writeExplanation(kExplanation);
 
   // The player's own match, as a new paragraph with its first line indented.
   gLeft1(10) = 25;
@@ -57,11 +47,7 @@ void doorResults() {
                      : " plays, you switched your initial choice " + Str(switched) +
                            " times and won a total of ") +
       Str(gWin);
-  const Integer net = 100 * gWin - stakes;
-  if (net >= 0)
-    gMsg1(11) = "games, for a net profit of $" + dollars(net) + ".";
-  else
-    gMsg1(11) = String(gWin == 1 ? "game" : "games") + ", for a net loss of $" + dollars(net) + ".";
+  gMsg1(11) = netSentence(gWin, 100 * gWin - stakes);
 
   if (stayed == 0) {
     gMsg1(11) += "  In this small sample of " + Str(gNumPop) + " games, switching";
@@ -74,10 +60,7 @@ void doorResults() {
 
   const Integer switchingNet = 100 * switchingWins - stakes;
   gMsg1(11) += "  If you had switched every time, you would";
-  gMsg1(12) =
-      "have won " + Str(switchingWins) +
-      (switchingNet >= 0 ? " games, for a net profit of $" : " games, for a net loss of $") +
-      dollars(switchingNet) + "." + " In this small sample of " + Str(gNumPop) + " games,";
+  gMsg1(12) = strategySentence(switchingWins, switchingNet);
   if (gWin == switchingWins)
     gMsg1(13) = "switching every time wouldn't have mattered. For more data, play again.";
   else if (gWin < switchingWins)

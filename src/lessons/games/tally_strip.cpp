@@ -16,10 +16,6 @@ constexpr Integer kChoiceRowY = 42;
 constexpr Integer kActualRowY = 62;
 constexpr Integer kNetRowY = 82;
 
-// 3-Card Monte colour codes.
-constexpr Integer kRedCode = 6;
-constexpr Integer kGreenCode = 2;
-
 // Column i (1 to 10) spans x 43i + 37 to 43i + 79; its texts are centred in it.
 void printInColumn(platform::Graphics& g, const String& text, Integer column, Integer y) {
   printText(g, text, 43 * column + 37, 43 * column + 79, y, kAlignCentre);
@@ -43,12 +39,6 @@ void printGame(platform::Graphics& g, Integer game, const String& choice, const 
   printInColumn(g, tallyNet(net), game, kNetRowY);
 }
 
-String colourWord(Integer code) {
-  if (code == kRedCode) return "red";
-  if (code == kGreenCode) return "green";
-  return "";
-}
-
 // Pick a Door: the finished games, and the current one once its outcome is
 // shown; each game nets +$50 or -$50.
 void doorColumns(platform::Graphics& g) {
@@ -68,11 +58,17 @@ void monteColumns(platform::Graphics& g) {
   for (Integer game = 1; game <= last; ++game) {
     if (gSelected(game) <= 0) continue;
     net += gSelected(game) == gPopulation(game) ? 100 : -100;
-    printGame(g, game, colourWord(gSelected(game)), colourWord(gPopulation(game)), net);
+    printGame(g, game, cardColourWord(gSelected(game)), cardColourWord(gPopulation(game)), net);
   }
 }
 
 }  // namespace
+
+String cardColourWord(Integer code) {
+  if (code == kRedCard) return "red";
+  if (code == kGreenCard) return "green";
+  return "";
+}
 
 String tallyNet(Integer dollars) {
   return platform::Format(static_cast<Double>(dollars), "-\\$###0");

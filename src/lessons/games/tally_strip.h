@@ -15,10 +15,17 @@ namespace quillomat {
 // Games, and so columns, in the strip.
 inline constexpr Integer kTallyGames = 10;
 
+// 3-Card Monte's colour codes, which its games store and the strip reads.
+inline constexpr Integer kRedCard = 6;
+inline constexpr Integer kGreenCard = 2;
+
 // Draws the strip; leaves g black, size 12, in gFont. Changes no variable.
 void MonteTally(platform::Graphics& g);
 
 // A running net in whole dollars: "$50", "$0", "-$50".
 String tallyNet(Integer dollars);
+
+// A 3-Card Monte colour code as a word: "red", "green", or "" for any other code.
+String cardColourWord(Integer code);
 
 }  // namespace quillomat

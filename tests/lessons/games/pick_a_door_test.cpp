@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
+#include "lessons/games/ten_game_report_entries.h"
 #include "screens/help_about.h"
 #include "support/lesson_state_test.h"
 #include "support/program_fixture.h"
@@ -123,15 +124,7 @@ TEST_P(DoorResults, TellsTheMatchAgainstSwitchingEveryTime) {
   const MatchCase m = GetParam();
   SetMatch(m);
   doorResults();
-  EXPECT_EQ(gMsg1(10), "\r" + m.entry10);
-  EXPECT_EQ(gMsg1(11), m.entry11);
-  EXPECT_EQ(gMsg1(12), m.entry12);
-  if (m.entry13.empty()) {
-    EXPECT_EQ(gNumEF1, 12);
-  } else {
-    EXPECT_EQ(gNumEF1, 13);
-    EXPECT_EQ(gMsg1(13), m.entry13);
-  }
+  testing::ExpectPlayersParagraph(m.entry10, m.entry11, m.entry12, m.entry13);
 }
 
 const char kSmallSample[] = " In this small sample of 10 games,";

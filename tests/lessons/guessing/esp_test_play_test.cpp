@@ -353,7 +353,7 @@ TEST_F(ESPPlay, HelpMatchesEveryStepAndOkayReturnsToIt) {
   Guess(guesses.back());
   helpBegins("You have made all 20 guesses.", "3_guesses_made");
   Play().Press();
-  helpBegins("This window analyses your performance.", "4_results");
+  helpBegins("This window analyzes your performance.", "4_results");
   Play().Press();
   helpBegins("You have made all 20 guesses.", "5_data_again");
   EXPECT_EQ(gWin, 15) << "Help changed nothing of the test";
