@@ -1,8 +1,20 @@
 #include "lessons/guessing/guessing.h"
+#include "lessons/guessing/roshambo.h"
+#include "state/state.h"
+#include "window/screen_routes.h"
 
 namespace quillomat {
 
-// The lesson is not built yet: it registers nothing, so its menu item stays disabled.
-void RegisterRoshambo() {}
+void RegisterRoshambo() {
+  ScreenRoutes routes;
+  routes.paint = paintRoshambo;
+  routes.colorButton = roshamboMove;
+  routes.steps = {
+      {"Results", roshamboResultsStep},
+      {"Another", OpenRoshambo},
+  };
+  SetScreenRoutes(kRoshamboScreen, std::move(routes));
+  SetMenuHandler("InferenceRoshambo", InferenceRoshambo_Action);
+}
 
 }  // namespace quillomat
