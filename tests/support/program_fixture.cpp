@@ -73,4 +73,12 @@ std::string GalleryDir() {
   return dir.toStdString();
 }
 
+void ProgramTest::ExpectResultsScrollBarPlacedAndHidden() {
+  const platform::ScrollBar& bar = Window().ResultsScrollBar();
+  EXPECT_FALSE(bar.Visible());
+  EXPECT_EQ(bar.Left(), Window().Width() - 16);
+  EXPECT_EQ(bar.Top(), 0);
+  EXPECT_EQ(bar.Height(), 260);
+}
+
 }  // namespace quillomat::testing

@@ -32,6 +32,8 @@ class ProgramTest : public ::testing::Test {
   void SaveToGallery(const std::string& name);
 
   LessonWindow& Window() { return MainWindow(); }
+  // The results scroll bar hidden at its place along the window's right edge.
+  void ExpectResultsScrollBarPlacedAndHidden();
 
   platform::FakeClock clock_;
   std::unique_ptr<platform::SeededRandom> random_;

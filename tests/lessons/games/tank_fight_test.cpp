@@ -257,11 +257,7 @@ TEST_F(TankFightTest, SetUpDrawsTheWorkedExampleAndShowsTheChoice) {
   EXPECT_EQ(play.Caption(), "Play");
   EXPECT_EQ(play.Left(), 570);
   EXPECT_EQ(play.Width(), 60);
-  auto& bar = Window().ResultsScrollBar();
-  EXPECT_FALSE(bar.Visible());
-  EXPECT_EQ(bar.Left(), 624);
-  EXPECT_EQ(bar.Top(), 0);
-  EXPECT_EQ(bar.Height(), 260);
+  ExpectResultsScrollBarPlacedAndHidden();
   EXPECT_FALSE(Window().HistogramButton().Visible());
   EXPECT_FALSE(Window().ColorButton(1).Visible());
 }

@@ -103,11 +103,7 @@ TEST_F(ESPPlay, SetUpStartsAFreshTestAwaitingTheFirstGuess) {
   EXPECT_EQ(Play().Left(), 570);
   EXPECT_EQ(Play().Width(), 60);
   EXPECT_FALSE(Window().HistogramButton().Visible());
-  auto& bar = Window().ResultsScrollBar();
-  EXPECT_FALSE(bar.Visible());
-  EXPECT_EQ(bar.Left(), 624);
-  EXPECT_EQ(bar.Top(), 0);
-  EXPECT_EQ(bar.Height(), 260);
+  ExpectResultsScrollBarPlacedAndHidden();
   EXPECT_EQ(gESPGames, 1) << "the finished test stays in the record";
 }
 

@@ -102,11 +102,7 @@ TEST_F(RoshamboTest, SetUpStartsAFreshMatch) {
   EXPECT_EQ(Play().Caption(), "Results");
   EXPECT_EQ(Play().Left(), 570);
   EXPECT_EQ(Play().Width(), 60);
-  auto& bar = Window().ResultsScrollBar();
-  EXPECT_FALSE(bar.Visible());
-  EXPECT_EQ(bar.Left(), 624);
-  EXPECT_EQ(bar.Top(), 0);
-  EXPECT_EQ(bar.Height(), 260);
+  ExpectResultsScrollBarPlacedAndHidden();
 }
 
 TEST_F(RoshamboTest, TheComputersFirstMoveIsOneDrawOfEqualChances) {

@@ -214,11 +214,7 @@ TEST_F(EvasiveBalloonsTest, SetUpPlacesTheControlsAndDrawsEveryPairingOnce) {
   EXPECT_EQ(data.Caption(), "Data");
   EXPECT_EQ(data.Left(), 490);
   EXPECT_EQ(data.Width(), 60);
-  auto& bar = Window().ResultsScrollBar();
-  EXPECT_FALSE(bar.Visible());
-  EXPECT_EQ(bar.Left(), 624);
-  EXPECT_EQ(bar.Top(), 0);
-  EXPECT_EQ(bar.Height(), 260);
+  ExpectResultsScrollBarPlacedAndHidden();
   EXPECT_FALSE(Window().ColorButton(1).Visible());
   EXPECT_FALSE(Window().ChoiceButton(3).Visible());
 }
