@@ -67,4 +67,11 @@ std::optional<DrawCall> RecordingGraphics::FindString(const String& text) const 
   return std::nullopt;
 }
 
+std::unique_ptr<RecordingGraphics> RecordDrawing(
+    const std::function<void(platform::Graphics&)>& draw) {
+  auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
+  draw(*g);
+  return g;
+}
+
 }  // namespace quillomat::testing

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,5 +75,10 @@ class RecordingGraphics : public platform::QtGraphics {
   Measurer measurer_;
   std::vector<DrawCall> calls_;
 };
+
+// What `draw` draws on a fresh recording surface where every character is
+// 7 pixels wide: the lesson tests' view of a screen, free of the real font.
+std::unique_ptr<RecordingGraphics> RecordDrawing(
+    const std::function<void(platform::Graphics&)>& draw);
 
 }  // namespace quillomat::testing

@@ -13,8 +13,8 @@
 #include "platform/format.h"
 #include "platform/window.h"
 #include "screens/help_about.h"
-#include "support/lesson_state_test.h"
 #include "stats/distributions.h"
+#include "support/lesson_state_test.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {
@@ -171,9 +171,7 @@ class CoinFlipsTest : public testing::ProgramTest {
 
   // The screen painted with every character 7 pixels wide.
   static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintCoinFlips(*g);
-    return g;
+    return testing::RecordDrawing(paintCoinFlips);
   }
 };
 

@@ -130,9 +130,7 @@ class DiceRollsTest : public testing::ProgramTest {
     return counts;
   }
   static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintDiceRolls(*g);
-    return g;
+    return testing::RecordDrawing(paintDiceRolls);
   }
 };
 

@@ -278,11 +278,7 @@ class CardMonteTest : public testing::ProgramTest {
   }
 
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintMonte(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintMonte); }
 };
 
 TEST_F(CardMonteTest, SetUpStartsAFreshMatchWithTheGuessButtonsHidden) {

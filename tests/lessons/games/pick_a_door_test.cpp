@@ -251,11 +251,7 @@ class PickADoorTest : public testing::ProgramTest {
   }
 
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintDoors(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintDoors); }
 };
 
 TEST_F(PickADoorTest, SetUpStartsAFreshMatch) {

@@ -38,11 +38,7 @@ class TallyStripTest : public testing::LessonStateTest {
   }
 
   // The strip drawn with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Draw() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    MonteTally(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Draw() { return testing::RecordDrawing(MonteTally); }
 };
 
 TEST_F(TallyStripTest, FirstPickOfGameOneShowsOnlyLabelsAndGameNumbers) {

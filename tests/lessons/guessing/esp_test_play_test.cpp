@@ -45,11 +45,7 @@ TEST_F(FlipDraw, BelowHalfIsHeadsAboveIsTailsAndHalfIsDrawnAgain) {
 class ESPPlay : public testing::ESPTest {
  protected:
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintESP(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintESP); }
   bool GuessButtonsShown() {
     return Window().ColorButton(0).Visible() && Window().ColorButton(1).Visible();
   }

@@ -62,9 +62,7 @@ class RoshamboTest : public testing::ProgramTest {
 
   // The screen painted with every character 7 pixels wide.
   static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintRoshambo(*g);
-    return g;
+    return testing::RecordDrawing(paintRoshambo);
   }
 };
 

@@ -26,9 +26,7 @@ class BattingScreens : public testing::BattingTest {
  protected:
   // The screen painted with every character 7 pixels wide.
   static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintBaseball(*g);
-    return g;
+    return testing::RecordDrawing(paintBaseball);
   }
   static bool HasBall(const RecordingGraphics& g, Integer x, Integer y) {
     return Drew(g, DrawOp::FillOval, x - 3, y - 3, 6, 6, kBlack);

@@ -47,11 +47,7 @@ class ColorsLesson : public testing::ProgramTest {
   }
 
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintColors(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintColors); }
 
   // The right end of a text drawn right-aligned at baseline y (7 pixels a character).
   static Integer RightEnd(const RecordingGraphics& g, const String& text, Integer y) {

@@ -161,9 +161,7 @@ class EvasiveBalloonsTest : public testing::ProgramTest {
 
   // The screen painted with every character 7 pixels wide.
   static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintBalloons(*g);
-    return g;
+    return testing::RecordDrawing(paintBalloons);
   }
 };
 

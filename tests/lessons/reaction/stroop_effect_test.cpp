@@ -48,11 +48,7 @@ class StroopLesson : public testing::ProgramTest {
   }
 
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintStroop(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintStroop); }
 
   // The right end of a text drawn at baseline y.
   static Integer RightEnd(RecordingGraphics& g, const String& text, Integer y) {

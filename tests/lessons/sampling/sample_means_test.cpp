@@ -121,11 +121,7 @@ class SampleMeansTest : public testing::ProgramTest {
   }
 
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintMeans(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintMeans); }
   // The blue lines drawn: the normal curve (bars are rectangles, axes black).
   static std::vector<DrawCall> CurveLines(const RecordingGraphics& g) {
     std::vector<DrawCall> found;

@@ -43,17 +43,18 @@ TEST_P(Ch4GridHit, StrictlyInsideTheGridALineBelongsToTheCellAboveOrLeft) {
   EXPECT_EQ(GridCellAt(ch4Grid(), c.x, c.y), c.cell) << "x " << c.x << ", y " << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Borders, Ch4GridHit,
-    ::testing::Values(HitCase{82, 100, 0}, HitCase{83, 41, 1}, HitCase{557, 41, 17},
-                      HitCase{558, 100, 0}, HitCase{100, 40, 0}, HitCase{110, 54, 1},
-                      HitCase{111, 54, 2}, HitCase{110, 55, 18}, HitCase{557, 263, 272},
-                      HitCase{100, 264, 0}),
-    [](const ::testing::TestParamInfo<HitCase>& info) {
-      const HitCase& c = info.param;
-      return "X" + std::to_string(c.x) + "Y" + std::to_string(c.y) +
-             (c.cell == 0 ? std::string("Misses") : "Cell" + std::to_string(c.cell));
-    });
+INSTANTIATE_TEST_SUITE_P(Borders, Ch4GridHit,
+                         ::testing::Values(HitCase{82, 100, 0}, HitCase{83, 41, 1},
+                                           HitCase{557, 41, 17}, HitCase{558, 100, 0},
+                                           HitCase{100, 40, 0}, HitCase{110, 54, 1},
+                                           HitCase{111, 54, 2}, HitCase{110, 55, 18},
+                                           HitCase{557, 263, 272}, HitCase{100, 264, 0}),
+                         [](const ::testing::TestParamInfo<HitCase>& info) {
+                           const HitCase& c = info.param;
+                           return "X" + std::to_string(c.x) + "Y" + std::to_string(c.y) +
+                                  (c.cell == 0 ? std::string("Misses")
+                                               : "Cell" + std::to_string(c.cell));
+                         });
 
 // ---- The report ----------------------------------------------------------------------
 
@@ -195,11 +196,7 @@ class SelectingSampleTest : public testing::ProgramTest {
   }
 
   // The screen painted with every character 7 pixels wide.
-  static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintCh4(*g);
-    return g;
-  }
+  static std::unique_ptr<RecordingGraphics> Paint() { return testing::RecordDrawing(paintCh4); }
 };
 
 TEST_F(SelectingSampleTest, SetUpDrawsBoundsShapeThenEveryValueAndSortsTheGrid) {

@@ -149,9 +149,7 @@ class TechnicalAnalysisTest : public testing::ProgramTest {
 
   // The screen painted with every character 7 pixels wide.
   static std::unique_ptr<RecordingGraphics> Paint() {
-    auto g = std::make_unique<RecordingGraphics>(RecordingGraphics::FixedWidth(7));
-    paintTechnical(*g);
-    return g;
+    return testing::RecordDrawing(paintTechnical);
   }
 };
 
