@@ -54,4 +54,11 @@ bool ChartFrame::Drawable() const {
          std::isfinite(ys) && std::isfinite(minX) && std::isfinite(minY);
 }
 
+void SetChartFrame(Integer slot, Integer left, Integer top, Integer right, Integer bottom) {
+  gGraphLeft(slot) = left;
+  gGraphTop(slot) = top;
+  gGraphRight(slot) = right;
+  gGraphBottom(slot) = bottom;
+}
+
 }  // namespace quillomat

@@ -27,6 +27,9 @@ struct ChartFrame {
 
 ChartFrame FrameOf(Integer slot);
 
+// The rectangle of a chart slot in window pixels.
+void SetChartFrame(Integer slot, Integer left, Integer top, Integer right, Integer bottom);
+
 // A real rounded to whole pixels, held within a range far beyond any window so
 // that a value far off the chart never overflows the pixel arithmetic.
 Integer PixelRound(Double v);

@@ -1,3 +1,4 @@
+#include "charts/chart_frame.h"
 #include "charts/graphs.h"
 #include "charts/text_painters.h"
 #include "lessons/chance/coin_flips.h"
@@ -122,15 +123,10 @@ void paintGraphs(platform::Graphics& g) {
   SetBodyText(g);
   g.SetPenWidth(1);
   g.SetPenHeight(1);
-  gGraphLeft(1) = 70;
-  gGraphTop(1) = 15;
-  gGraphRight(1) = width - 70;
-  gGraphBottom(1) = platform::Round(static_cast<Double>(height) / 2.0);
+  const Integer middle = platform::Round(static_cast<Double>(height) / 2.0);
+  SetChartFrame(1, 70, 15, width - 70, middle);
   drawGraph(g, 1, 1, 1000);
-  gGraphLeft(2) = 70;
-  gGraphTop(2) = gGraphBottom(1) + 10;
-  gGraphRight(2) = width - 70;
-  gGraphBottom(2) = height - 10;
+  SetChartFrame(2, 70, middle + 10, width - 70, height - 10);
   drawGraph(g, 2, 1, 1000);
 }
 

@@ -1,3 +1,4 @@
+#include "charts/chart_frame.h"
 #include "charts/graphs.h"
 #include "charts/histogram.h"
 #include "charts/text_painters.h"
@@ -110,16 +111,11 @@ void paintHistogram(platform::Graphics& g) {
   SetBodyText(g);
   g.SetPenWidth(1);
   g.SetPenHeight(1);
-  gGraphLeft(1) = 20;
-  gGraphTop(1) = 20;
-  gGraphRight(1) = width - 10;
-  gGraphBottom(1) = height - 36;
+  SetChartFrame(1, 20, 20, width - 10, height - 36);
   drawGraph(g, 1, gFirstObs, gLastObs);
   if (gBell != 1) return;
-  gGraphLeft(3) = gGraphLeft(1);
-  gGraphTop(3) = gGraphTop(1);
-  gGraphRight(3) = gGraphRight(1);
-  gGraphBottom(3) = gGraphBottom(1);
+  // The curve lies over the bars' frame.
+  SetChartFrame(3, gGraphLeft(1), gGraphTop(1), gGraphRight(1), gGraphBottom(1));
   drawNormal(1);
   drawGraph(g, 3, 1, 100);
 }

@@ -3,13 +3,6 @@
 
 namespace quillomat {
 
-void SetChartFrame(Integer slot, Integer left, Integer top, Integer right, Integer bottom) {
-  gGraphLeft(slot) = left;
-  gGraphTop(slot) = top;
-  gGraphRight(slot) = right;
-  gGraphBottom(slot) = bottom;
-}
-
 void SetChartStyle(Integer slot, Integer chartType, Integer minorXMarks) {
   gChartType(2, slot) = chartType;
   gMinorXMarks(slot) = minorXMarks;

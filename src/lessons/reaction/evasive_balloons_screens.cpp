@@ -1,3 +1,4 @@
+#include "charts/chart_frame.h"
 #include "charts/graphs.h"
 #include "charts/palette.h"
 #include "charts/text_painters.h"
@@ -86,14 +87,9 @@ void paintDataTable(platform::Graphics& g) {
 void paintCharts(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
   const Integer height = MainWindow().Height();
-  gGraphLeft(1) = 10;
-  gGraphTop(1) = 0;
-  gGraphRight(1) = width - 1;
-  gGraphBottom(1) = platform::Round(static_cast<Double>(height) / 2.0 - 25.0);
-  gGraphLeft(2) = 10;
-  gGraphTop(2) = platform::Round(static_cast<Double>(height) / 2.0 - 15.0);
-  gGraphRight(2) = width - 1;
-  gGraphBottom(2) = height - 40;
+  SetChartFrame(1, 10, 0, width - 1, platform::Round(static_cast<Double>(height) / 2.0 - 25.0));
+  SetChartFrame(2, 10, platform::Round(static_cast<Double>(height) / 2.0 - 15.0), width - 1,
+                height - 40);
   drawGraph(g, 1, 1, 20);
   drawGraph(g, 2, 1, 20);
 }

@@ -1,3 +1,4 @@
+#include "charts/chart_frame.h"
 #include "charts/graphs.h"
 #include "charts/histogram.h"
 #include "charts/palette.h"
@@ -18,13 +19,6 @@ using platform::Str;
 
 constexpr const char* kAnswerLabels[] = {"larger",  "smaller", "same",       "larger",
                                          "smaller", "same",    "same shape", "different"};
-
-void setFrame(Integer slot, Integer left, Integer top, Integer right, Integer bottom) {
-  gGraphLeft(slot) = left;
-  gGraphTop(slot) = top;
-  gGraphRight(slot) = right;
-  gGraphBottom(slot) = bottom;
-}
 
 void paintPickGrid(platform::Graphics& g) {
   const Integer width = MainWindow().Width();
@@ -73,7 +67,7 @@ void paintQuiz(platform::Graphics& g) {
     g.DrawString(kAnswerLabels[i], choice.Left() + 17, choice.Top() + 12);
   }
 
-  setFrame(1, 20, 160, window.Width() - 10, window.Height() - 40);
+  SetChartFrame(1, 20, 160, window.Width() - 10, window.Height() - 40);
   drawGraph(g, 1, gFirstObs, gLastObs);
 }
 
@@ -116,12 +110,12 @@ void paintHistograms(platform::Graphics& g) {
   const Integer height = window.Height();
   const Integer middle = platform::Round(static_cast<Double>(height) / 2.0);
 
-  setFrame(1, 10, 15, width - 1, middle - 25);
+  SetChartFrame(1, 10, 15, width - 1, middle - 25);
   gFirstObs = 1;
   gLastObs = 1 + platform::Round((gMaxPlotX(1) - gMinPlotX(1)) / 2.0);
   drawGraph(g, 1, 1, gLastObs);
 
-  setFrame(2, 10, middle + 5, width - 1, height - 35);
+  SetChartFrame(2, 10, middle + 5, width - 1, height - 35);
   gFirstObs = 1;
   gLastObs = 1 + platform::Round((gMaxPlotX(2) - gMinPlotX(2)) / 2.0);
   drawGraph(g, 2, 1, gLastObs);
@@ -129,7 +123,7 @@ void paintHistograms(platform::Graphics& g) {
   // The normal curve of the sample means over their histogram; a standard
   // deviation of 0 has no curve.
   if (gBell == 1 && gSD > 0.0) {
-    setFrame(3, gGraphLeft(2), gGraphTop(2), gGraphRight(2), gGraphBottom(2));
+    SetChartFrame(3, gGraphLeft(2), gGraphTop(2), gGraphRight(2), gGraphBottom(2));
     drawNormal(2);
     drawGraph(g, 3, 1, 100);
   }
