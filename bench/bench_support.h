@@ -32,6 +32,9 @@ struct AddBenchScreens {
 
 // The fake clock the paint benchmarks run on.
 platform::FakeClock& BenchClock();
+// Gives the draws back to the benchmarks' seeded source after a screen has
+// scripted some of its own.
+void UseBenchRandom();
 
 // Leaves the splash if it still shows, then chooses a menu item as a user would.
 void ChooseItem(const char* item);

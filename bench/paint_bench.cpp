@@ -195,6 +195,10 @@ platform::FakeClock& BenchClock() {
   return gBenchClock;
 }
 
+void UseBenchRandom() {
+  platform::SetRandomSource(&gBenchRandom);
+}
+
 void ChooseItem(const char* item) {
   if (gResult == kSplashScreen) MainWindow().closeSplash();
   MenuBar1().Choose(item);

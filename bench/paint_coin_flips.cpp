@@ -1,23 +1,19 @@
 // Paint time of the Coin Flips screens, the graphs with their two 1000-point
 // polylines the heaviest.
 #include "bench_support.h"
-#include "platform/random.h"
 #include "shell/main_window.h"
 
 namespace quillomat {
 namespace {
 
-// Chooses the lesson on a seeded run and answers both questions right, then
+// Chooses the lesson and answers both questions right, then
 // presses PlayButton `steps` times.
 void ShowCoinFlips(int steps) {
-  static platform::SeededRandom random(15);
-  platform::SetRandomSource(&random);
   ChooseItem("UncertaintyCoinFlips");
   MainWindow().ChoiceButton(0).Click();
   MainWindow().ChoiceButton(3).Click();
   for (int i = 0; i < steps; ++i)
     MainWindow().PlayButton().Press();
-  platform::SetRandomSource(nullptr);
 }
 
 const AddBenchScreens kScreens{

@@ -1,21 +1,17 @@
 // Paint time of the Dice Rolls screens.
 #include "bench_support.h"
-#include "platform/random.h"
 #include "shell/main_window.h"
 
 namespace quillomat {
 namespace {
 
-// Chooses the lesson on a seeded run, then presses PlayButton `steps` times and
+// Chooses the lesson, then presses PlayButton `steps` times and
 // HistogramButton once when `histogram` holds.
 void ShowDiceRolls(int steps, bool histogram = false) {
-  static platform::SeededRandom random(15);
-  platform::SetRandomSource(&random);
   ChooseItem("UncertaintyDiceRolls");
   for (int i = 0; i < steps; ++i)
     MainWindow().PlayButton().Press();
   if (histogram) MainWindow().HistogramButton().Press();
-  platform::SetRandomSource(nullptr);
 }
 
 const AddBenchScreens kScreens{

@@ -14,7 +14,7 @@ void ChooseLargestArmies() {
   platform::ScriptedRandom draws({0.9, 0.55, 0.0, 0.0, 0.0, 0.0});
   platform::SetRandomSource(&draws);
   ChooseItem("UncertaintyTankFight");
-  platform::SetRandomSource(nullptr);
+  UseBenchRandom();
   ClickAt(280, 280);
 }
 
