@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "lessons/lesson_common.h"
 #include "lessons/sampling/sample_means.h"
 #include "platform/math.h"
@@ -5,6 +7,7 @@
 #include "shell/main_window.h"
 #include "state/state.h"
 #include "stats/descriptive.h"
+#include "stats/sample_summary.h"
 
 namespace quillomat {
 
@@ -99,14 +102,14 @@ void OpenMeans() {
   gPopMean = static_cast<Double>(total) / static_cast<Double>(gNum);
   gPopSD = SampleSD(static_cast<Double>(total), static_cast<Double>(squares), gNum);
 
-  Double meanTotal = 0.0;
-  Double meanSquares = 0.0;
-  for (Integer k = 1; k <= gNumSample; ++k) {
-    meanTotal += gDPVar(100 + k);
-    meanSquares += gDPVar(100 + k) * gDPVar(100 + k);
-  }
-  gMean = meanTotal / static_cast<Double>(gNumSample);
-  gSD = SampleSD(meanTotal, meanSquares, gNumSample);
+  // The sample means are fractions, so their spread is taken about their mean:
+  // equal means then have a standard deviation of exactly 0.
+  std::vector<Double> means;
+  for (Integer k = 1; k <= gNumSample; ++k)
+    means.push_back(gDPVar(100 + k));
+  const SampleSummary summary = Summarize(means);
+  gMean = summary.mean;
+  gSD = summary.sd();
 
   gOrderData = 0;
   ClearPicks(gNumPop);

@@ -211,6 +211,18 @@ TEST_F(SampleMeansTest, SetUpPlacesTheControlsAndDrawsFiftySamples) {
   EXPECT_LT(gSD, gPopSD);
 }
 
+// Whatever the one value drawn throughout, the fifty equal means have no spread:
+// a standard deviation a hair above 0 would draw a curve of enormous height.
+TEST_F(SampleMeansTest, EqualMeansHaveNoSpreadWhateverTheirValue) {
+  for (Integer percent = 0; percent <= 99; ++percent) {
+    if (percent >= 60 && percent < 80) continue;  // the triangle, which is drawn again forever
+    platform::ScriptedRandom scripted({static_cast<Double>(percent) / 100.0});
+    platform::SetRandomSource(&scripted);
+    ASSERT_TRUE(Choose("UncertaintySampleMeans"));
+    EXPECT_EQ(gSD, 0.0) << "every draw " << percent << "%, every observation " << gPopulation(1);
+  }
+}
+
 TEST_F(SampleMeansTest, EqualObservationsGiveStandardDeviationsOfZeroAndNoCurve) {
   // Every draw the same: one value throughout, so both variances are 0
   // (differences of sums, kept from going below 0).
