@@ -2,6 +2,7 @@
 #include "lessons/games/tank_fight.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "screens/report.h"
 #include "shell/main_window.h"
 #include "state/state.h"
 #include "stats/number_text.h"
@@ -31,77 +32,64 @@ String armyName(Integer army) {
   return army == 2 ? "Red" : "Blue";
 }
 
-class Page {
- public:
-  Page() {
-    for (Integer i = 1; i <= 50; ++i)
-      gLeft1(i) = 10;
-    gNumEF1 = 0;
-  }
-  void Add(const String& text, Integer margin = 10) {
-    gNumEF1 += 1;
-    gMsg1(gNumEF1) = text;
-    gLeft1(gNumEF1) = margin;
-  }
-  void AppendToLast(const String& text) { gMsg1(gNumEF1) += text; }
-};
-
 // Why the stronger army is stronger: the first round's expected kills of each side.
-void addStrengths(Page& page) {
+void addStrengths() {
   const FirstRound blue = firstRound(gBluePower, gBlueMen, gRedMen);
   const FirstRound red = firstRound(gRedPower, gRedMen, gBlueMen);
   if (gBluePower == 6) {
-    page.Add("Analyze the start of this battle.  Each Blue tank needs a 6 to kill");
-    page.Add("a Red tank, which has a " + blue.chance + " probability of occurring.  With " +
-             Str(gBlueMen) + " tanks");
+    AddReportEntry("Analyze the start of this battle.  Each Blue tank needs a 6 to kill");
+    AddReportEntry("a Red tank, which has a " + blue.chance + " probability of occurring.  With " +
+                   Str(gBlueMen) + " tanks");
   } else {
-    page.Add("Analyze the start of this battle. Each Blue tank needs a " + Str(gBluePower) +
-             " or higher to");
-    page.Add("kill a Red tank, which has a " + blue.chance + " probability of occurring.  With " +
-             Str(gBlueMen) + " tanks");
+    AddReportEntry("Analyze the start of this battle. Each Blue tank needs a " + Str(gBluePower) +
+                   " or higher to");
+    AddReportEntry("kill a Red tank, which has a " + blue.chance +
+                   " probability of occurring.  With " + Str(gBlueMen) + " tanks");
   }
-  page.Add("initially, the Blue army can expect to kill " + blue.formula + " red tanks, which");
-  page.Add("is " + blue.share + " percent of the Red army's initial " + Str(gRedMen) + " tanks.");
+  AddReportEntry("initially, the Blue army can expect to kill " + blue.formula +
+                 " red tanks, which");
+  AddReportEntry("is " + blue.share + " percent of the Red army's initial " + Str(gRedMen) +
+                 " tanks.");
 
   if (gRedPower == 6) {
-    page.Add("\rSimilarly, each Red tank needs a 6 to kill a Blue tank, which has", 25);
-    page.Add("a " + red.chance + " probability of occurring.  With " + Str(gRedMen) +
-             " tanks, the Red army can expect");
+    AddReportEntry("\rSimilarly, each Red tank needs a 6 to kill a Blue tank, which has", 25);
+    AddReportEntry("a " + red.chance + " probability of occurring.  With " + Str(gRedMen) +
+                   " tanks, the Red army can expect");
   } else {
-    page.Add("\rSimilarly, each Red tank needs a " + Str(gRedPower) +
-                 " or higher to kill a Blue tank, which",
-             25);
-    page.Add("has a " + red.chance + " probability of occurring.  With " + Str(gRedMen) +
-             " tanks, the Red army can expect");
+    AddReportEntry("\rSimilarly, each Red tank needs a " + Str(gRedPower) +
+                       " or higher to kill a Blue tank, which",
+                   25);
+    AddReportEntry("has a " + red.chance + " probability of occurring.  With " + Str(gRedMen) +
+                   " tanks, the Red army can expect");
   }
-  page.Add("to kill " + red.formula + " Blue tanks, which is " + red.share +
-           " percent of the Blue army's");
-  page.Add("initial " + Str(gBlueMen) + " tanks.");
+  AddReportEntry("to kill " + red.formula + " Blue tanks, which is " + red.share +
+                 " percent of the Blue army's");
+  AddReportEntry("initial " + Str(gBlueMen) + " tanks.");
 
-  page.Add(
+  AddReportEntry(
       "\rThus " + armyName(gWin) + " is stronger and, if the expected happens, will gain even more",
       25);
-  page.Add("of an advantage as the opponent's army dwindles faster.  Of course, with");
-  page.Add("sufficient luck, the weaker army can win.");
+  AddReportEntry("of an advantage as the opponent's army dwindles faster.  Of course, with");
+  AddReportEntry("sufficient luck, the weaker army can win.");
 }
 
 // When the weaker army won, the dice of the last round may show why.
-void addDiceRemark(Page& page) {
+void addDiceRemark() {
   const bool favouredLost = gWin != gType;
   const bool blueRolledBetter = gWin == 1 && gTarget2 > gTarget1 + 0.1;
   const bool redRolledBetter = gWin == 2 && gTarget1 > gTarget2 + 0.1;
   if (!favouredLost || !(blueRolledBetter || redRolledBetter)) return;
-  page.AppendToLast(" In this last game, for example,");
-  page.Add("Blue's average roll was " + Value(gTarget1, 1) + ", while Red's average roll was " +
-           Value(gTarget2, 1) + ".");
+  AppendToReportEntry(" In this last game, for example,");
+  AddReportEntry("Blue's average roll was " + Value(gTarget1, 1) +
+                 ", while Red's average roll was " + Value(gTarget2, 1) + ".");
 }
 
 // The decided games of the record, each line centred by the width of a sample line.
-void addHistory(Page& page) {
+void addHistory() {
   const Integer listed = gNumTankPlays < kTankHistory ? gNumTankPlays : kTankHistory;
-  page.Add(gNumTankPlays <= kTankHistory ? "\rHere are the results so far:"
-                                         : "\rHere are the results of the last 10 games:",
-           25);
+  AddReportEntry(gNumTankPlays <= kTankHistory ? "\rHere are the results so far:"
+                                               : "\rHere are the results of the last 10 games:",
+                 25);
   platform::Graphics& surface = MainWindow().Surface();
   SetBodyText(surface);
   const Integer sampleWidth =
@@ -109,19 +97,19 @@ void addHistory(Page& page) {
   const Integer margin =
       platform::Round(static_cast<Double>(MainWindow().Width() - sampleWidth) / 2.0);
   for (Integer j = 1; j <= listed; ++j)
-    page.Add("\rGame " + Str(gNumTankPlays + j - listed) + ": " + armyName(gTankSmart(j)) +
-                 " stronger; you chose " + armyName(gTankUser(j)) + "; " +
-                 armyName(gTankActual(j)) + " won.",
-             margin);
+    AddReportEntry("\rGame " + Str(gNumTankPlays + j - listed) + ": " + armyName(gTankSmart(j)) +
+                       " stronger; you chose " + armyName(gTankUser(j)) + "; " +
+                       armyName(gTankActual(j)) + " won.",
+                   margin);
 }
 
 }  // namespace
 
 void combatAnalysis() {
-  Page page;
-  addStrengths(page);
-  addDiceRemark(page);
-  addHistory(page);
+  StartReportPage();
+  addStrengths();
+  addDiceRemark();
+  addHistory();
 }
 
 }  // namespace quillomat

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "lessons/games/tank_fight.h"
+#include "lessons/lesson_common.h"
 #include "platform/format.h"
 #include "platform/math.h"
 #include "platform/random.h"
@@ -74,18 +75,9 @@ void clearRound(Integer count, Integer (*tank)(Integer)) {
 // A decided game joins the run's record, which keeps the last ten.
 void recordGame() {
   gNumTankPlays += 1;
-  Integer place = gNumTankPlays;
-  if (gNumTankPlays > kTankHistory) {
-    for (Integer k = 1; k < kTankHistory; ++k) {
-      gTankSmart(k) = gTankSmart(k + 1);
-      gTankUser(k) = gTankUser(k + 1);
-      gTankActual(k) = gTankActual(k + 1);
-    }
-    place = kTankHistory;
-  }
-  gTankSmart(place) = gWin;
-  gTankUser(place) = gChoice;
-  gTankActual(place) = gType;
+  AddToRecord(gTankSmart, gNumTankPlays, gWin);
+  AddToRecord(gTankUser, gNumTankPlays, gChoice);
+  AddToRecord(gTankActual, gNumTankPlays, gType);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "charts/graphs.h"
 #include "charts/scaling.h"
 #include "lessons/reaction/evasive_balloons.h"
+#include "screens/report.h"
 #include "state/state.h"
 #include "stats/distributions.h"
 #include "stats/number_text.h"
@@ -111,24 +112,10 @@ constexpr const char* kMultipleRegression[] = {
     "by fast balloons tending to be large or small.",
 };
 
-// The results page, written entry by entry from 1 on.
-class PageWriter {
- public:
-  PageWriter() {
-    for (Integer i = 1; i <= 50; ++i)
-      gLeft1(i) = 10;
-  }
-  void Entry(const String& text, Integer margin = 10) {
-    gNumEF1 = ++count_;
-    gMsg1(count_) = text;
-    gLeft1(count_) = margin;
-  }
-  // A paragraph opened on a new line at the entry's own margin.
-  void NewLine(const String& text, Integer margin) { Entry("\r" + text, margin); }
-
- private:
-  Integer count_ = 0;
-};
+// A paragraph opened on a new line of the results page at the entry's own margin.
+void newLine(const String& text, Integer margin) {
+  AddReportEntry("\r" + text, margin);
+}
 
 }  // namespace
 
@@ -198,52 +185,50 @@ BalloonRegressions balloonRegressions() {
 }
 
 void writeBalloonPage(const BalloonRegressions& r) {
-  PageWriter page;
-  page.Entry("We can use regression models to see if there are statistically persuasive");
-  page.Entry("relationships between your popping time and the balloon's size and speed.");
+  StartReportPage();
+  AddReportEntry("We can use regression models to see if there are statistically persuasive");
+  AddReportEntry("relationships between your popping time and the balloon's size and speed.");
 
   // The two simple models.
   const String averageTime =
       "Average value of the dependent variable, Popping Time: " + Value(r.meanTime, 2) +
       " seconds.";
-  page.NewLine("Here are least squares estimates of two simple linear models:", 25);
-  page.NewLine(" ", 10);
-  page.NewLine("Popping Time = " + twoPlaces(r.sizeIntercept) + signedTerm(r.sizeSlope, "Size"),
-               200);
-  page.NewLine(averageTime, 100);
-  page.NewLine("Average value of the explanatory variable, Size: " + Value(r.meanSize, 2) +
-                   " square inches.",
-               100);
-  page.NewLine("t value = " + tText(r.size) + "; two-sided p value = " + pText(r.size) +
-                   "; R-squared = " + rSquaredText(r, r.sizeRSquared),
-               100);
-  page.NewLine(" ", 10);
-  page.NewLine("Popping Time = " + twoPlaces(r.speedIntercept) + signedTerm(r.speedSlope, "Speed"),
-               200);
-  page.NewLine(averageTime, 100);
-  page.NewLine("Average value of the explanatory variable, Speed: " + Value(r.meanSpeed, 2) +
-                   " inches/second.",
-               100);
-  page.NewLine("t value = " + tText(r.speed) + "; two-sided p value = " + pText(r.speed) +
-                   "; R-squared = " + rSquaredText(r, r.speedRSquared),
-               100);
-  page.Entry("LINE");
+  newLine("Here are least squares estimates of two simple linear models:", 25);
+  newLine(" ", 10);
+  newLine("Popping Time = " + twoPlaces(r.sizeIntercept) + signedTerm(r.sizeSlope, "Size"), 200);
+  newLine(averageTime, 100);
+  newLine("Average value of the explanatory variable, Size: " + Value(r.meanSize, 2) +
+              " square inches.",
+          100);
+  newLine("t value = " + tText(r.size) + "; two-sided p value = " + pText(r.size) +
+              "; R-squared = " + rSquaredText(r, r.sizeRSquared),
+          100);
+  newLine(" ", 10);
+  newLine("Popping Time = " + twoPlaces(r.speedIntercept) + signedTerm(r.speedSlope, "Speed"), 200);
+  newLine(averageTime, 100);
+  newLine("Average value of the explanatory variable, Speed: " + Value(r.meanSpeed, 2) +
+              " inches/second.",
+          100);
+  newLine("t value = " + tText(r.speed) + "; two-sided p value = " + pText(r.speed) +
+              "; R-squared = " + rSquaredText(r, r.speedRSquared),
+          100);
+  AddReportEntry("LINE");
 
   // The multiple regression.
-  page.Entry("When there is more than one explanatory variable, a multiple regression", 25);
+  AddReportEntry("When there is more than one explanatory variable, a multiple regression", 25);
   for (const char* fragment : kMultipleRegression)
-    page.Entry(fragment);
-  page.NewLine("When the explanatory variables are uncorrelated, the multiple and", 25);
-  page.Entry("simple regression estimates of their coefficients are identical.(The");
-  page.Entry("t and p values differ slightly because of the different degrees of freedom.)");
-  page.NewLine("Popping Time = " + twoPlaces(r.multipleIntercept) +
-                   signedTerm(r.sizeSlope, "Size") + signedTerm(r.speedSlope, "Speed"),
-               150);
-  page.NewLine("Size: t = " + tText(r.sizeMultiple) + "; p = " + pText(r.sizeMultiple) +
-                   "; Speed: t = " + tText(r.speedMultiple) + "; p = " + pText(r.speedMultiple) +
-                   "; R-squared = " + rSquaredText(r, r.multipleRSquared),
-               100);
-  page.Entry("LINE");
+    AddReportEntry(fragment);
+  newLine("When the explanatory variables are uncorrelated, the multiple and", 25);
+  AddReportEntry("simple regression estimates of their coefficients are identical.(The");
+  AddReportEntry("t and p values differ slightly because of the different degrees of freedom.)");
+  newLine("Popping Time = " + twoPlaces(r.multipleIntercept) + signedTerm(r.sizeSlope, "Size") +
+              signedTerm(r.speedSlope, "Speed"),
+          150);
+  newLine("Size: t = " + tText(r.sizeMultiple) + "; p = " + pText(r.sizeMultiple) +
+              "; Speed: t = " + tText(r.speedMultiple) + "; p = " + pText(r.speedMultiple) +
+              "; R-squared = " + rSquaredText(r, r.multipleRSquared),
+          100);
+  AddReportEntry("LINE");
 
   // A remark on each coefficient: its sign, then its p value against 0.05.
   String sizeRemark;
@@ -255,8 +240,8 @@ void writeBalloonPage(const BalloonRegressions& r) {
     sizeRemark = "The sign of the Size coefficient is unexpectedly positive, ";
   String sizeClose;
   closeRemark(sizeRemark, sizeClose, r.sizeMultiple);
-  page.Entry(sizeRemark, 25);
-  page.Entry(sizeClose);
+  AddReportEntry(sizeRemark, 25);
+  AddReportEntry(sizeClose);
 
   String speedRemark;
   if (r.speedSlope > 0.0)
@@ -267,13 +252,13 @@ void writeBalloonPage(const BalloonRegressions& r) {
     speedRemark = "The sign of the Speed coefficient is unexpectedly negative, ";
   String speedClose;
   closeRemark(speedRemark, speedClose, r.speedMultiple);
-  page.NewLine(speedRemark, 25);
-  page.Entry(speedClose);
+  newLine(speedRemark, 25);
+  AddReportEntry(speedClose);
 
   // A p value above 0.05, or none, leaves the question open.
   const auto open = [](const CoefficientTest& test) { return !test.defined || test.p > 0.05; };
   if (open(r.sizeMultiple) || open(r.speedMultiple))
-    page.NewLine("A larger sample might provide more definitive estimates.", 25);
+    newLine("A larger sample might provide more definitive estimates.", 25);
 }
 
 void balloonResults() {

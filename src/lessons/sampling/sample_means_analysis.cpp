@@ -3,6 +3,7 @@
 #include "lessons/sampling/sample_means.h"
 #include "platform/format.h"
 #include "platform/math.h"
+#include "screens/report.h"
 #include "state/state.h"
 #include "stats/number_text.h"
 
@@ -81,8 +82,7 @@ void prepareCharts() {
 }
 
 void writeReport() {
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
+  StartReportPage();
   const String V = Value(gPopMean, 2);
   const String U = Value(gPopSD, 2);
   const String S = Value(gMean, 2);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "lessons/sampling/selecting_sample.h"
+#include "screens/report.h"
 #include "state/state.h"
 #include "stats/number_text.h"
 
@@ -112,61 +113,54 @@ MeanRanges ch4MeanRanges(Double mean, Double sd, Integer populationSize, Integer
 }
 
 void ch4Results() {
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
-  Integer n = 0;
-  auto add = [&n](const String& entry, Integer left = 10) {
-    gMsg1(++n) = entry;
-    gLeft1(n) = left;
-  };
+  StartReportPage();
 
   for (const char* fragment : kWhyRandom)
-    add(fragment);
-  add(kUnbiased[0], 25);
+    AddReportEntry(fragment);
+  AddReportEntry(kUnbiased[0], 25);
   for (Integer i = 1; i < 4; ++i)
-    add(kUnbiased[i]);
-  add(kRangesOpening[0], 25);
-  add(kRangesOpening[1]);
+    AddReportEntry(kUnbiased[i]);
+  AddReportEntry(kRangesOpening[0], 25);
+  AddReportEntry(kRangesOpening[1]);
   const MeanRanges r = ch4MeanRanges(gPopMean, gPopSD, gNumPop, gNumSample);
-  add("between " + Value(r.low50, 1) + " and " + Value(r.high50, 1) +
-      " and a 95% chance of being between " + Value(r.low95, 1) + " and " + Value(r.high95, 1) +
-      ".");
+  AddReportEntry("between " + Value(r.low50, 1) + " and " + Value(r.high50, 1) +
+                 " and a 95% chance of being between " + Value(r.low95, 1) + " and " +
+                 Value(r.high95, 1) + ".");
   for (const char* fragment : kRangesClosing)
-    add(fragment);
+    AddReportEntry(fragment);
 
-  add("LINE");
-  add("Here are the results for this particular experiment:");
+  AddReportEntry("LINE");
+  AddReportEntry("Here are the results for this particular experiment:");
   setTable();
-  add("TABLE1");
-  add("TABLE2");
-  add("TABLE3");
-  add("TABLE4");
+  AddReportEntry("TABLE1");
+  AddReportEntry("TABLE2");
+  AddReportEntry("TABLE3");
+  AddReportEntry("TABLE4");
 
   const Double standardError = gPopSD / std::sqrt(static_cast<Double>(gNumSample));
   const Integer verdict = meanVerdict(standardError);
   switch (verdict) {
     case 1:
-      add("Congratulations. This time, your handpicked sample's mean happened to");
-      add("be closer to the population mean than was the mean of the random sample.");
+      AddReportEntry("Congratulations. This time, your handpicked sample's mean happened to");
+      AddReportEntry("be closer to the population mean than was the mean of the random sample.");
       break;
     case 2:
-      add("This time, the mean of the random sample and the mean of your");
-      add("handpicked sample happened to be equally close to the population mean!");
+      AddReportEntry("This time, the mean of the random sample and the mean of your");
+      AddReportEntry("handpicked sample happened to be equally close to the population mean!");
       break;
     case 3:
-      add("This time, the mean of the random sample happened to be closer to");
-      add("the population mean than was the mean of your handpicked sample.");
+      AddReportEntry("This time, the mean of the random sample happened to be closer to");
+      AddReportEntry("the population mean than was the mean of your handpicked sample.");
       break;
     default:
-      add("Your handpicked sample's mean was very far from the population mean.");
+      AddReportEntry("Your handpicked sample's mean was very far from the population mean.");
       break;
   }
   const Sentence sd = sdSentence(verdict);
   if (sd.first != nullptr) {
-    add(String("\r") + sd.first, 25);
-    add(sd.second);
+    AddReportEntry(String("\r") + sd.first, 25);
+    AddReportEntry(sd.second);
   }
-  gNumEF1 = n;
 }
 
 }  // namespace quillomat

@@ -1,4 +1,5 @@
 #include "lessons/technical/technical_analysis.h"
+#include "screens/report.h"
 #include "state/state.h"
 
 namespace quillomat {
@@ -25,26 +26,23 @@ constexpr const char* kClosingPage[] = {
 }  // namespace
 
 void TechnicalResults() {
-  for (Integer i = 1; i <= 50; ++i)
-    gLeft1(i) = 10;
-  gNumEF1 = 0;
-  for (const char* entry : kClosingPage) {
-    gNumEF1 += 1;
-    gMsg1(gNumEF1) = entry;
-  }
+  StartReportPage();
+  for (const char* entry : kClosingPage)
+    AddReportEntry(entry);
   gLeft1(5) = 25;
   gLeft1(9) = 25;
 
   // The remark: how often the user saw a pattern in random data.
   if (gN == 0) {
-    gMsg1(++gNumEF1) = "identify patterns if you look closely.";
+    AddReportEntry("identify patterns if you look closely.");
     return;
   }
-  gMsg1(++gNumEF1) =
-      gN == gNumPop ? "find patterns, just as you did every time with these data.  If you look hard"
-                    : "find patterns, just as you sometimes did with these data.  If you look hard";
-  gMsg1(++gNumEF1) = "enough, you can find patterns even in completely random data.  This is why";
-  gMsg1(++gNumEF1) = "theories should be specified before looking at the data, not after.";
+  AddReportEntry(
+      gN == gNumPop
+          ? "find patterns, just as you did every time with these data.  If you look hard"
+          : "find patterns, just as you sometimes did with these data.  If you look hard");
+  AddReportEntry("enough, you can find patterns even in completely random data.  This is why");
+  AddReportEntry("theories should be specified before looking at the data, not after.");
 }
 
 }  // namespace quillomat
