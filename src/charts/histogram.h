@@ -8,8 +8,8 @@ namespace quillomat {
 // Bar heights from the frequency table in gDPVar over the slot's bin edges, the
 // slot's y axis and label decimals; then drawNormal(slot).
 void Histogram1(Integer slot);
-// Histogram1 without the normal curve, for data whose standard deviation is 0
-// (a curve needs gSD > 0).
+// Histogram1 without the normal curve, for charts that lay their curve over
+// the bars when they are painted.
 void histogramBars(Integer slot);
 // The normal curve (gMean, gSD) across the host slot's x range into slot 3; then setBell.
 // With gSD not above 0 there is no curve, and slot 3 is left as it was.

@@ -7,6 +7,7 @@
 #include "platform/math.h"
 #include "platform/random.h"
 #include "state/state.h"
+#include "stats/descriptive.h"
 
 namespace quillomat {
 
@@ -72,7 +73,7 @@ void diceRollResults() {
   gMean = s1 / n;
   // Rounding can leave a variance of equal sums a hair below 0.
   const Double m2 = std::max(0.0, s2 / n - gMean * gMean);
-  gSD = std::sqrt(m2 * n / (n - 1.0));
+  gSD = SampleSD(s1, s2, gNum);
   if (m2 > 0.0) {
     const Double m3 = (s3 - 3.0 * gMean * s2 + 2.0 * n * gMean * gMean * gMean) / n;
     gSkew = m3 / std::pow(m2, 1.5);
@@ -82,14 +83,10 @@ void diceRollResults() {
   gIntWidth = 1;
   gNumInt = highest;
   frameHistogram();
-  // Equal sums have no normal curve: it would divide by a standard deviation of 0.
-  if (gSD > 0.0) {
-    Histogram1(1);
-    gBell = 1;
-  } else {
-    histogramBars(1);
-    gBell = 0;
-  }
+  histogramBars(1);
+  // The normal curve is laid over the bars when they are painted; equal sums
+  // have none, as it would divide by a standard deviation of 0.
+  gBell = gSD > 0.0 ? 1 : 0;
 }
 
 Integer diceCount(Integer s) {
