@@ -73,6 +73,11 @@ std::string GalleryDir() {
   return dir.toStdString();
 }
 
+void ProgramTest::ClickAt(Integer x, Integer y) {
+  QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>(x), static_cast<int>(y)));
+}
+
 void ProgramTest::ExpectResultsScrollBarPlacedAndHidden() {
   const platform::ScrollBar& bar = Window().ResultsScrollBar();
   EXPECT_FALSE(bar.Visible());

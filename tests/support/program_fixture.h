@@ -24,6 +24,8 @@ class ProgramTest : public ::testing::Test {
   void SkipSplash();
   // Chooses a menu item by name; returns whether its handler ran.
   bool Choose(const String& itemName);
+  // A left click on the window's content at (x, y), through Qt's event path.
+  void ClickAt(Integer x, Integer y);
   // Lets Qt deliver pending events (paints, timers).
   void ProcessEvents();
   // The window's content as the user sees it now (screen and visible controls).

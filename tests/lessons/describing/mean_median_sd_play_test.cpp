@@ -36,10 +36,6 @@ class MeanMedianSDPlay : public ProgramTest {
     Window().ClearRepaintRequests();
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   void ClickCell(Integer k) { ClickAt(ch3CellLeft(k) + 15, ch3CellTop(k) + 7); }
   void Enter(const String& text) { Window().addBox().SetText(text); }
   void Press() { Window().PlayButton().Press(); }

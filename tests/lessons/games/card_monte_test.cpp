@@ -245,10 +245,6 @@ class CardMonteTest : public testing::ProgramTest {
     ASSERT_TRUE(Choose("UncertaintyCardMonte") || gResult == kCardMonteScreen);
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   // A click in the middle of a section.
   void ClickSection(Integer section) {
     const Integer place = (section + 1) / 2;

@@ -210,10 +210,6 @@ class PickADoorTest : public testing::ProgramTest {
     ASSERT_TRUE(Choose("UncertaintyPickaDoor") || gResult == kPickDoorScreen);
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   void ClickDoor(Integer door) { ClickAt(gXpixel + 80 * (door - 1) + 25, 200); }
   void PressPlay() { Window().PlayButton().Press(); }
 

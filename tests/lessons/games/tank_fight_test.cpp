@@ -174,10 +174,6 @@ class TankFightTest : public testing::ProgramTest {
     platform::SetRandomSource(random_.get());
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   void PressPlay() { Window().PlayButton().Press(); }
   String Caption() { return Window().PlayButton().Caption(); }
 

@@ -87,10 +87,6 @@ class EvasiveBalloonsTest : public testing::ProgramTest {
     }
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   void ClickBalloon() { ClickAt(gLeft + gRadius1, gTop + gRadius1); }
 
   void PressPlay() { Window().PlayButton().Press(); }

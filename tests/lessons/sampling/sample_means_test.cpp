@@ -95,10 +95,6 @@ class SampleMeansTest : public testing::ProgramTest {
     ASSERT_TRUE(Choose("UncertaintySampleMeans"));
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   void ClickCell(Integer k) { ClickAt(meansGrid().CellLeft(k) + 14, meansGrid().CellTop(k) + 7); }
   // Picks every `step`-th cell from `first` until 50 are picked.
   void PickFifty(Integer first = 3, Integer step = 5) {

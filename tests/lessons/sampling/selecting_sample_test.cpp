@@ -175,10 +175,6 @@ class SelectingSampleTest : public testing::ProgramTest {
     ASSERT_TRUE(Choose("UncertaintySelectingaSample"));
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   // The middle of cell k.
   void ClickCell(Integer k) { ClickAt(ch4Grid().CellLeft(k) + 14, ch4Grid().CellTop(k) + 7); }
   void ClickCells(Integer from, Integer to) {

@@ -93,10 +93,6 @@ class TechnicalAnalysisTest : public testing::ProgramTest {
     ASSERT_EQ(gResult, kTechnicalScreen);
   }
 
-  void ClickAt(Integer x, Integer y) {
-    QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(x), static_cast<int>(y)));
-  }
   // The middle of the upper (1) or lower (2) chart of a round.
   void ClickChart(Integer chart) { ClickAt(196, chart == 1 ? 70 : 220); }
   void ChooseReason(Integer reason) { Window().ChoiceButton(reason - 1).Click(); }
