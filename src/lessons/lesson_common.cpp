@@ -14,7 +14,13 @@ void SetUpButton(platform::PushButton& button, Integer left, Integer width, cons
 void HideLessonControls() {
   LessonWindow& window = MainWindow();
   window.HistogramButton().SetVisible(false);
-  window.ResultsScrollBar().SetVisible(false);
+  // The results scroll bar waits hidden at its place along the right edge, at
+  // its full height, whatever another lesson's page left it at.
+  platform::ScrollBar& bar = window.ResultsScrollBar();
+  bar.SetLeft(window.Width() - 16);
+  bar.SetTop(0);
+  bar.SetHeight(260);
+  bar.SetVisible(false);
   for (Integer i = 0; i <= 4; ++i)
     window.ColorButton(i).SetVisible(false);
   for (Integer i = 0; i <= 7; ++i)
@@ -22,15 +28,6 @@ void HideLessonControls() {
   for (Integer i = 0; i <= 2; ++i)
     window.GroupBox1(i).SetVisible(false);
   window.addBox().SetVisible(false);
-}
-
-void PlaceResultsScrollBar() {
-  LessonWindow& window = MainWindow();
-  platform::ScrollBar& bar = window.ResultsScrollBar();
-  bar.SetLeft(window.Width() - 16);
-  bar.SetTop(0);
-  bar.SetHeight(260);
-  bar.SetVisible(false);
 }
 
 }  // namespace quillomat

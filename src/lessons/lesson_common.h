@@ -14,14 +14,11 @@ namespace quillomat {
 // Places a push button of the bottom row, captioned and hidden.
 void SetUpButton(platform::PushButton& button, Integer left, Integer width, const String& caption);
 
-// Hides every control but PlayButton: the second button, the scroll bar, the
-// answer buttons, the radio buttons with their frames and the number field.
-// A lesson's set-up calls it first, then shows what it uses.
+// Hides every control but PlayButton: the second button, the scroll bar (put
+// back at the window's right edge, whole), the answer buttons, the radio
+// buttons with their frames and the number field. A lesson's set-up calls it
+// first, then shows what it uses.
 void HideLessonControls();
-
-// Puts ResultsScrollBar back at the window's right edge, whole and hidden: the
-// report view leaves it 0 high after a short page.
-void PlaceResultsScrollBar();
 
 // Adds a finished game's score to a run's record of the newest scores, cells 1
 // to Upper oldest first. `games` counts the games recorded, this one included;

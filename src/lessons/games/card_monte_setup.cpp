@@ -24,8 +24,6 @@ void OpenMonte() {
   window.PlayButton().SetCaption("Play");
   window.PlayButton().SetVisible(true);
 
-  // The analysis page may need the scroll bar at the right edge.
-  PlaceResultsScrollBar();
   HideLessonControls();
   // The guess buttons, hidden until a section is revealed; the reveal moves
   // them under the chosen card.

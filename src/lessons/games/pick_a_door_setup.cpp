@@ -23,8 +23,6 @@ void OpenDoor() {
   window.PlayButton().SetCaption("Play");
   window.PlayButton().SetVisible(true);
 
-  // The analysis page may need the scroll bar at the right edge.
-  PlaceResultsScrollBar();
   HideLessonControls();
   window.SetMouseCursor(platform::Cursor::Arrow);
 

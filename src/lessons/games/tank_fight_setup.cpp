@@ -92,7 +92,6 @@ void OpenCombat() {
   // PlayButton shows once an army is backed.
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Play");
   HideLessonControls();
-  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
   gMoves = 0;
 

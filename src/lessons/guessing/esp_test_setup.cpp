@@ -18,7 +18,6 @@ void OpenESPTest() {
 
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Results");
   HideLessonControls();
-  PlaceResultsScrollBar();
   // "Heads" and "Tails" side by side, centred under the table.
   const Integer headsLeft = (window.Width() - 140) / 2;
   SetUpButton(window.ColorButton(0), headsLeft, 60, "Heads");

@@ -21,7 +21,6 @@ void OpenRoshambo() {
   // "Results" waits, hidden, for the end of the match.
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Results");
   HideLessonControls();
-  PlaceResultsScrollBar();
 
   // The three move buttons, centred under the move table.
   const Integer firstLeft = (window.Width() - 220) / 2;

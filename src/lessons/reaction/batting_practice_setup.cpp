@@ -33,8 +33,6 @@ void OpenBaseball() {
   window.PlayButton().SetVisible(true);
   HideLessonControls();
   SetUpButton(window.HistogramButton(), window.Width() - 150, 60, "Data");
-  // The prediction page may need the scroll bar whole.
-  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
   // A ball still moving in an abandoned game stops here.
   window.splashTimer().SetMode(0);

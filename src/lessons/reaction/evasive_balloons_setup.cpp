@@ -52,7 +52,6 @@ bool InferenceEvasiveBalloons_Action() {
   window.PlayButton().SetVisible(true);
   SetUpButton(window.HistogramButton(), width - 150, 60, "Data");
   HideLessonControls();
-  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
 
   gResult = kBalloonsScreen;

@@ -25,7 +25,6 @@ void OpenCh4() {
 
   SetUpButton(window.PlayButton(), window.Width() - 70, 60, "Okay");
   HideLessonControls();
-  PlaceResultsScrollBar();
   window.SetMouseCursor(platform::Cursor::Arrow);
 
   // The grid: rows of 17 cells, the last row possibly partial, centred in the window.

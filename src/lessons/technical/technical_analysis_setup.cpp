@@ -50,8 +50,6 @@ void OpenTechnical() {
   window.PlayButton().SetVisible(true);
 
   HideLessonControls();
-  // A short report page of another lesson may have left the scroll bar shorter.
-  PlaceResultsScrollBar();
 
   // The example buttons in a centred row.
   const char* examples[] = {"Bull", "Bear", "Support", "Resistance"};
