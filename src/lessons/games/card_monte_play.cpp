@@ -44,7 +44,6 @@ void MontePlay() {
 }
 
 void monteAnalysisStep() {
-  MainWindow().PlayButton().SetCaption("Another");
   gWindow = 5;
   showResults();
   MainWindow().Refresh();

@@ -61,6 +61,9 @@ void technicalMouseDown(Integer x, Integer y);
 // history into chart 1 or 2.
 void technicalButton();
 void techData(Integer chart);
+// The chart's points, day by day: the closes of the price block at `base`
+// (highs at base + 1.., lows at base + 101.., closes at base + 201..), in dollars.
+void plotCloses(Integer base, Integer chart);
 
 // One built-in example: highs, lows and closes of days 1 to 100, in cents.
 struct PriceHistory {

@@ -227,10 +227,7 @@ void technicalButton() {
     }
   }
   // The points are read back from the prices, so they always agree.
-  for (Integer day = 1; day <= kTradingDays; ++day) {
-    gXToGraph(day, 1) = static_cast<Double>(day);
-    gYToGraph(day, 1) = static_cast<Double>(gPopulation(200 + day)) / 100.0;
-  }
+  plotCloses(0, 1);
 }
 
 }  // namespace quillomat

@@ -32,7 +32,6 @@ void showClosingPage() {
   gWindow = 3;
   setReasonsVisible(false);
   MainWindow().Refresh();
-  MainWindow().PlayButton().SetCaption("Another");
 }
 
 void startRound() {

@@ -57,6 +57,10 @@ void techData(Integer chart) {
   while (!drawHistory(base)) {
     // A history that leaves the chart is drawn again from the start.
   }
+  plotCloses(base, chart);
+}
+
+void plotCloses(Integer base, Integer chart) {
   for (Integer day = 1; day <= kTradingDays; ++day) {
     gXToGraph(day, chart) = static_cast<Double>(day);
     gYToGraph(day, chart) = static_cast<Double>(gPopulation(base + 200 + day)) / 100.0;
