@@ -1,6 +1,7 @@
 #include "lessons/games/pick_a_door.h"
 #include "lessons/games/ten_game_report.h"
 #include "platform/format.h"
+#include "screens/report.h"
 #include "state/state.h"
 
 namespace quillomat {
@@ -40,34 +41,32 @@ void doorResults() {
   writeExplanation(kExplanation);
 
   // The player's own match, as a new paragraph with its first line indented.
-  gLeft1(10) = 25;
-  gMsg1(10) =
+  AddReportEntry(
       "\rIn " + Str(gNumPop) +
-      (switched == 1 ? " plays, you switched your initial choice one time and won a total of "
-                     : " plays, you switched your initial choice " + Str(switched) +
-                           " times and won a total of ") +
-      Str(gWin);
-  gMsg1(11) = netSentence(gWin, 100 * gWin - stakes);
+          (switched == 1 ? " plays, you switched your initial choice one time and won a total of "
+                         : " plays, you switched your initial choice " + Str(switched) +
+                               " times and won a total of ") +
+          Str(gWin),
+      25);
+  AddReportEntry(netSentence(gWin, 100 * gWin - stakes));
 
   if (stayed == 0) {
-    gMsg1(11) += "  In this small sample of " + Str(gNumPop) + " games, switching";
-    gMsg1(12) = 100 * firstPickWins < stakes
-                    ? "every time was profitable.  For more data, play again."
-                    : "every time was not profitable.  For more data, play again.";
-    gNumEF1 = 12;
+    AppendToReportEntry("  In this small sample of " + Str(gNumPop) + " games, switching");
+    AddReportEntry(100 * firstPickWins < stakes
+                       ? "every time was profitable.  For more data, play again."
+                       : "every time was not profitable.  For more data, play again.");
     return;
   }
 
   const Integer switchingNet = 100 * switchingWins - stakes;
-  gMsg1(11) += "  If you had switched every time, you would";
-  gMsg1(12) = strategySentence(switchingWins, switchingNet);
+  AppendToReportEntry("  If you had switched every time, you would");
+  AddReportEntry(strategySentence(switchingWins, switchingNet));
   if (gWin == switchingWins)
-    gMsg1(13) = "switching every time wouldn't have mattered. For more data, play again.";
+    AddReportEntry("switching every time wouldn't have mattered. For more data, play again.");
   else if (gWin < switchingWins)
-    gMsg1(13) = "you would have done better switching every time. For more data, play again.";
+    AddReportEntry("you would have done better switching every time. For more data, play again.");
   else
-    gMsg1(13) = "you would have done worse switching every time. For more data, play again.";
-  gNumEF1 = 13;
+    AddReportEntry("you would have done worse switching every time. For more data, play again.");
 }
 
 }  // namespace quillomat
