@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/types.h"
@@ -12,6 +13,14 @@
 #include "state/types.h"
 
 namespace quillomat::testing {
+
+// The report page's entries as a lesson's analysis wrote them, before layout.
+inline std::vector<String> ReportEntries() {
+  std::vector<String> entries;
+  for (Integer i = 1; i <= gNumEF1; ++i)
+    entries.push_back(gMsg1(i));
+  return entries;
+}
 
 class LessonStateTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "lessons/guessing/esp_test.h"
 #include "platform/random.h"
 #include "state/state.h"
+#include "support/lesson_state_test.h"
 #include "support/program_fixture.h"
 
 namespace quillomat::testing {
@@ -76,12 +77,7 @@ class ESPTest : public ProgramTest {
   platform::PushButton& Play() { return Window().PlayButton(); }
 
   // The results page as the analysis wrote it, before layout.
-  static std::vector<String> Entries() {
-    std::vector<String> entries;
-    for (Integer i = 1; i <= gNumEF1; ++i)
-      entries.push_back(gMsg1(i));
-    return entries;
-  }
+  static std::vector<String> Entries() { return testing::ReportEntries(); }
   static std::vector<Integer> Margins() {
     std::vector<Integer> margins;
     for (Integer i = 1; i <= gNumEF1; ++i)

@@ -23,12 +23,7 @@ class ScoreRecord : public testing::LessonStateTest {
     for (Integer score : scores)
       Finish(score);
   }
-  static std::vector<String> Page() {
-    std::vector<String> page;
-    for (Integer i = 1; i <= gNumEF1; ++i)
-      page.push_back(gMsg1(i));
-    return page;
-  }
+  static std::vector<String> Page() { return testing::ReportEntries(); }
 };
 
 const char kDecrease[] = "Here's why I thought your score would probably decrease.";

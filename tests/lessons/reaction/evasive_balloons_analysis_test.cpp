@@ -34,10 +34,7 @@ Integer Noisy(Integer size, Integer speed, Integer k) {
 }
 
 std::vector<String> Page() {
-  std::vector<String> page;
-  for (Integer i = 1; i <= gNumEF1; ++i)
-    page.push_back(gMsg1(i));
-  return page;
+  return testing::ReportEntries();
 }
 
 const char kUndefinedClose[] =
