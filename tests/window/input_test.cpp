@@ -11,11 +11,6 @@
 namespace quillomat::testing {
 namespace {
 
-void ClickAt(Integer x, Integer y) {
-  QTest::mouseClick(MainWindow().ContentWidget(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(static_cast<int>(x), static_cast<int>(y)));
-}
-
 void Key(Qt::Key key) {
   QTest::keyClick(MainWindow().ContentWidget(), key);
 }
