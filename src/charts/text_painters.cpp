@@ -27,14 +27,14 @@ void printText(platform::Graphics& g, const String& text, Integer x1, Integer x2
   }
 }
 
-void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer xRight,
-                 Integer yFirst, Integer lineHeight, Integer mode) {
+std::optional<Integer> DrawParagraph(platform::Graphics& g, const std::vector<String>& fragments,
+                                     Integer xFirst, Integer xNext, Integer xRight, Integer yFirst,
+                                     Integer lineHeight, Integer mode) {
   String line;
   Integer x = xFirst;
   Integer y = yFirst;
-  const Integer count = gNumMsgs < 15 ? gNumMsgs : 15;
-  for (Integer i = 1; i <= count; ++i) {
-    const String& fragment = gMsg(i);
+  std::optional<Integer> lastBaseline;
+  for (const String& fragment : fragments) {
     std::size_t p = 0;
     while (true) {
       const std::size_t s = fragment.find(' ', p);
@@ -45,7 +45,7 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
         line += word + " ";
       } else {
         printText(g, line, x, xRight, y, mode);
-        gYpixel = y;
+        lastBaseline = y;
         x = xNext;
         y += lineHeight;
         line = word + " ";
@@ -54,10 +54,22 @@ void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer x
       p = s + 1;
     }
   }
-  if (count >= 1) {
+  if (!fragments.empty()) {
     printText(g, line, x, xRight, y, mode);
-    gYpixel = y;
+    lastBaseline = y;
   }
+  return lastBaseline;
+}
+
+void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer xRight,
+                 Integer yFirst, Integer lineHeight, Integer mode) {
+  std::vector<String> fragments;
+  const Integer count = gNumMsgs < 15 ? gNumMsgs : 15;
+  for (Integer i = 1; i <= count; ++i)
+    fragments.push_back(gMsg(i));
+  const std::optional<Integer> last =
+      DrawParagraph(g, fragments, xFirst, xNext, xRight, yFirst, lineHeight, mode);
+  if (last) gYpixel = *last;
 }
 
 void paintGoal(platform::Graphics& g, Integer width) {

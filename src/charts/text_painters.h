@@ -2,6 +2,9 @@
 // paragraph from the InstructionText buffer (gMsg, gNumMsgs), and the goal banner.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/graphics.h"
 #include "state/types.h"
 
@@ -17,9 +20,16 @@ inline constexpr Integer kAlignRight = 2;
 void printText(platform::Graphics& g, const String& text, Integer x1, Integer x2, Integer y,
                Integer mode);
 
-// Draws gMsg(1..gNumMsgs) as one paragraph, greedily wrapped at spaces: the first
-// line at xFirst, later lines at xNext, every line shorter than xRight - x. Leaves
-// the baseline of the last line drawn in gYpixel.
+// Draws the fragments as one paragraph, greedily wrapped at spaces: the first
+// line at xFirst, later lines at xNext, every line shorter than xRight - x.
+// Returns the baseline of the last line drawn (none without fragments). It
+// touches no lesson variable, so a screen that is not a lesson's can use it.
+std::optional<Integer> DrawParagraph(platform::Graphics& g, const std::vector<String>& fragments,
+                                     Integer xFirst, Integer xNext, Integer xRight, Integer yFirst,
+                                     Integer lineHeight, Integer mode);
+
+// DrawParagraph of the InstructionText buffer, gMsg(1..gNumMsgs); leaves the
+// baseline of the last line drawn in gYpixel.
 void textHandler(platform::Graphics& g, Integer xFirst, Integer xNext, Integer xRight,
                  Integer yFirst, Integer lineHeight, Integer mode);
 

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +69,14 @@ bool Control::Visible() const {
 }
 void Control::SetVisible(bool visible) {
   const bool hidden = widget_->isHidden();
-  if (!visible && !hidden) Hiding();
+  if (!visible && !hidden) {
+    Hiding();
+    // Qt would pass the focus of a hidden control on as if Tab had been pressed,
+    // and the next button would show a focus frame and take Space. The focus
+    // goes back to the window instead; only Tab moves it to a control.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
+  }
   widget_->setVisible(visible);
   if (visible && hidden) Shown();
 }

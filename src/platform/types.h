@@ -54,6 +54,9 @@ class Array {
 template <typename T, Integer Upper1, Integer Upper2>
 class Array2 {
  public:
+  static constexpr Integer kUpper1 = Upper1;
+  static constexpr Integer kUpper2 = Upper2;
+
   T& operator()(Integer i, Integer j) {
     if (i < 0 || i > Upper1) return Outside(i, Upper1);
     if (j < 0 || j > Upper2) return Outside(j, Upper2);

@@ -44,10 +44,12 @@ void paintAbout(platform::Graphics& g) {
     y += 20;
   }
 
-  SetMessages({"This software may be used for private purposes only.  Commercial use",
-               "of any kind requires the written consent of the authors.  The software",
-               "is provided as it is, without warranty of any kind."});
-  textHandler(g, 20, 20, width - 20, 230, 20, kAlignLeft);
+  // Drawn without the lessons' text buffer, which the screen behind About still needs.
+  DrawParagraph(g,
+                {"This software may be used for private purposes only.  Commercial use",
+                 "of any kind requires the written consent of the authors.  The software",
+                 "is provided as it is, without warranty of any kind."},
+                20, 20, width - 20, 230, 20, kAlignLeft);
 
   // The link's underline, exactly under the centred address.
   const Integer linkWidth = platform::Truncate(g.StringWidth(kDownloadAddress));

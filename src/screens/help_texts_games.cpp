@@ -102,7 +102,7 @@ HelpText TankFightHelp() {
       return fight;
     case 3:
       return MakeHelpText({{"These are the numbers rolled.  Click \"Kills\" to remove the",
-                            "tanks that were destroyed, which are shown in grey."}});
+                            "tanks that were destroyed, which are shown in gray."}});
     case 4:
       if (gType == 0) return fight;
       if (gNumTankPlays < 4 || gType == 3)

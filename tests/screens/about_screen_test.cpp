@@ -127,11 +127,11 @@ TEST_F(AboutScreenTest, DrawsEachRowInItsFontAndPlace) {
     EXPECT_EQ(call.state.color, black);
   }
 
-  // The terms of use: one paragraph of the three fragments, from y 230 at x 20.
-  ASSERT_EQ(gNumMsgs, 3);
-  String terms;
-  for (Integer i = 1; i <= 3; ++i)
-    terms += gMsg(i) + " ";
+  // The terms of use: one paragraph, from y 230 at x 20.
+  const String terms =
+      "This software may be used for private purposes only.  Commercial use "
+      "of any kind requires the written consent of the authors.  The software "
+      "is provided as it is, without warranty of any kind. ";
   String drawn;
   for (std::size_t i = 9; i < strings.size(); ++i) {
     EXPECT_EQ(strings[i].x1, 20);

@@ -253,5 +253,31 @@ TEST_F(SnapshotTest, GroupBoxesOfAnEarlierSnapshotStayHidden) {
     EXPECT_FALSE(Window().GroupBox1(i).Visible());
 }
 
+// A control that Help hides while it holds the keyboard focus (the scroll bar
+// the user just dragged) hands the focus to no button: Help's "Okay" shows no
+// focus frame and Space does not press it; only Return does.
+TEST_F(SnapshotTest, TheFocusOfAHiddenControlGoesToNoButton) {
+  Start();
+  SkipSplash();
+  QWidget* frame = Window().TopLevelWidget();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  gResult = kTankFightScreen;
+  platform::ScrollBar& bar = Window().ResultsScrollBar();
+  bar.SetMaximum(10);
+  bar.SetVisible(true);
+  Window().PlayButton().SetCaption("Another");
+  Window().PlayButton().SetVisible(true);
+  QTest::mouseClick(bar.Widget(), Qt::LeftButton, {}, QPoint(8, bar.Height() - 30));
+  ASSERT_TRUE(bar.Widget()->hasFocus()) << "a click gives the scroll bar the focus";
+
+  ASSERT_TRUE(Choose("HelpwithWindow"));
+  EXPECT_FALSE(Window().PlayButton().Widget()->hasFocus());
+  QTest::keyClick(frame->focusWidget() ? frame->focusWidget() : frame, Qt::Key_Space);
+  EXPECT_EQ(gResult, kHelpScreen) << "Space pressed the focused Okay";
+  QTest::keyClick(frame->focusWidget() ? frame->focusWidget() : frame, Qt::Key_Return);
+  EXPECT_EQ(gResult, kTankFightScreen);
+}
+
 }  // namespace
 }  // namespace quillomat

@@ -11,6 +11,8 @@
 #include "platform/qt_graphics.h"
 #include "platform/types.h"
 #include "shell/menu_bar.h"
+#include "state/state.h"
+#include "support/lesson_variables.h"
 
 namespace quillomat::testing {
 
@@ -55,6 +57,35 @@ QImage ProgramTest::Screenshot() {
 
 void ProgramTest::SaveToGallery(const std::string& name) {
   Screenshot().save(QString::fromStdString(GalleryDir() + "/" + name + ".png"));
+  if (gResult >= kDescribingScreen && gResult <= kCorrelationScreen) {
+    EXPECT_EQ(HelpAndAboutChanges(), "") << "on the screen of " << name;
+  }
+}
+
+std::string ProgramTest::HelpAndAboutChanges() {
+  const QImage screen = Screenshot();
+  const LessonVariables before = SnapshotLessonVariables();
+  // What the way back left different: the lesson variables, then the screen.
+  auto changesSince = [&](const std::string& from) {
+    std::string changes = DescribeChanges(before, SnapshotLessonVariables());
+    if (Screenshot() != screen) changes += "the screen looks different\n";
+    return changes.empty() ? changes : from + " changed:\n" + changes;
+  };
+  std::string changes;
+  // Help is disabled while Galton's balls drop; About is always open to the user.
+  if (Choose("HelpwithWindow")) {
+    MainWindow().Flush();
+    ClickAt(320, 150);
+    MainWindow().PlayButton().Press();
+    changes += changesSince("Help");
+  }
+  if (Choose("AppleAboutQuillomat")) {
+    MainWindow().Flush();
+    ClickAt(320, 200);
+    QTest::keyClick(MainWindow().ContentWidget(), Qt::Key_Return);
+    changes += changesSince("About");
+  }
+  return changes;
 }
 
 QImage RenderScreen() {

@@ -30,8 +30,15 @@ class ProgramTest : public ::testing::Test {
   void ProcessEvents();
   // The window's content as the user sees it now (screen and visible controls).
   QImage Screenshot();
-  // Saves a screenshot into the gallery folder of the build as `name`.png.
+  // Saves a screenshot into the gallery folder of the build as `name`.png. On
+  // a lesson screen it then also checks that Help and About, opened there and
+  // left again, leave every lesson variable as it was: every screen that the
+  // gallery shows is checked that way.
   void SaveToGallery(const std::string& name);
+  // Opens Help, then About, on the screen shown, acts on each as a user might
+  // and leaves it by its "Okay" (Help) or the Return key (About). Returns the
+  // lesson variables either one left changed, "" when none.
+  std::string HelpAndAboutChanges();
 
   LessonWindow& Window() { return MainWindow(); }
   // The results scroll bar hidden at its place along the window's right edge.
