@@ -22,8 +22,8 @@ SampleSummary SummarizeUnits(const std::vector<Integer>& units, Integer perValue
   if (s.n < 2) return s;
   // n times the sum of squared deviations, in units squared: whole and never below 0.
   const Integer spread = s.n * squares - sum * sum;
-  s.variance = static_cast<Double>(spread) /
-               static_cast<Double>(s.n * (s.n - 1) * perValue * perValue);
+  s.variance =
+      static_cast<Double>(spread) / static_cast<Double>(s.n * (s.n - 1) * perValue * perValue);
   return s;
 }
 

@@ -143,9 +143,7 @@ struct ChiCase {
   Double x;
   Integer df;
   Double expected;  // the true tail, worked out to 30 digits elsewhere
-  friend void PrintTo(const ChiCase& c, std::ostream* os) {
-    *os << "x " << c.x << ", df " << c.df;
-  }
+  friend void PrintTo(const ChiCase& c, std::ostream* os) { *os << "x " << c.x << ", df " << c.df; }
 };
 
 class ChiSquareTail : public ::testing::TestWithParam<ChiCase> {};

@@ -42,9 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"EqualTickTimes", std::vector<Integer>(20, 53), 60, 53.0 / 60.0, 0.0},
         // Ten times of 20 ticks and ten of 55: 750 ticks in all, a mean of
         // exactly 0.625 seconds.
-        SummaryCase{"AHalfHundredth",
-                    {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 55, 55, 55, 55, 55, 55, 55, 55, 55, 55},
-                    60, 0.625, 0.089546783625731}),
+        SummaryCase{
+            "AHalfHundredth",
+            {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 55, 55, 55, 55, 55, 55, 55, 55, 55, 55},
+            60,
+            0.625,
+            0.089546783625731}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) { return info.param.name; });
 
 TEST(SummarizeSample, AMeanOfAHalfHundredthRoundsUp) {

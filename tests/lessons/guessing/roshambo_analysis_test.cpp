@@ -226,8 +226,8 @@ TEST_F(RoshamboMoveCounts, EveryCountOfAMatchChoosesTheParagraphItDidBefore) {
   for (Integer rock = 0; rock <= 100; ++rock) {
     for (Integer scissors = 0; rock + scissors <= 100; ++scissors) {
       const Integer paper = 100 - rock - scissors;
-      SCOPED_TRACE(::testing::Message() << rock << " rock, " << scissors << " scissors, " << paper
-                                        << " paper");
+      SCOPED_TRACE(::testing::Message()
+                   << rock << " rock, " << scissors << " scissors, " << paper << " paper");
       // A lost match that lets the patterns be looked for (0.1410 < 0.25).
       SetRecord(MatchRecord{30, 40, 10, 15, rock, scissors, paper});
       RoshamboResults();

@@ -48,7 +48,8 @@ TEST_F(TestPage, AMeanOfExactlyAHalfThousandthRoundsAwayFromZero) {
     SCOPED_TRACE(sign);
     Test(Join(Repeat(18, 8 * sign), Repeat(2, 9 * sign)));
     EXPECT_EQ(gMean, 0.1125 * static_cast<Double>(sign));
-    EXPECT_EQ(gMsg1(40).substr(0, 22), sign > 0 ? "sample mean is 0.113, " : "sample mean is -0.113,");
+    EXPECT_EQ(gMsg1(40).substr(0, 22),
+              sign > 0 ? "sample mean is 0.113, " : "sample mean is -0.113,");
   }
 }
 

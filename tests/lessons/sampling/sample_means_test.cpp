@@ -600,8 +600,8 @@ std::vector<Integer> SampleSums() {
 
 // What the screens show of the sample means, against their whole sums.
 struct MeansShown {
-  Integer wrongRows = 0;      // data table means that differ from MeanTenths
-  Integer misplacedBins = 0;  // lower histogram bars one count off
+  Integer wrongRows = 0;       // data table means that differ from MeanTenths
+  Integer misplacedBins = 0;   // lower histogram bars one count off
   bool reportDiffers = false;  // the mean of the means printed unlike the observations'
   bool meansDiffer = false;    // the mean of the means not exactly the observations'
 };
