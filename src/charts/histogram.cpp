@@ -33,6 +33,11 @@ void Histogram1(Integer slot) {
   drawNormal(slot);
 }
 
+void countsToShares(Integer entries, Integer total) {
+  for (Integer i = 1; i <= entries; ++i)
+    gDPVar(i) = gDPVar(i) / static_cast<Double>(total);
+}
+
 void histogramBars(Integer slot) {
   for (Integer j = gFirstObs; j <= gLastObs; ++j)
     gYToGraph(j, slot) = 0.0;

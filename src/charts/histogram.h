@@ -8,6 +8,10 @@ namespace quillomat {
 // Bar heights from the frequency table in gDPVar over the slot's bin edges, the
 // slot's y axis and label decimals; then drawNormal(slot).
 void Histogram1(Integer slot);
+// Turns the whole-number counts in gDPVar(1..entries) into the shares of `total`
+// that Histogram1 reads, one division each: a share is then the real nearest to
+// count / total, which adding 1 / total once per observation does not give.
+void countsToShares(Integer entries, Integer total);
 // Histogram1 without the normal curve, for charts that lay their curve over
 // the bars when they are painted.
 void histogramBars(Integer slot);

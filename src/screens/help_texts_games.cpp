@@ -143,8 +143,8 @@ HelpText CoinFlipsHelp() {
             "first hundred or so flips, but after 1000 flips it is almost always", "close to 50%."},
            {"The difference between the number of heads and the number of",
             "tails, by contrast, can be far from 0 even after 1000 flips.  In",
-            "fact, it is as likely as not to be larger after 1000 flips than it",
-            "was after 100 flips."},
+            "fact, it is larger after 1000 flips than it was after 100 flips",
+            "about four times in five."},
            {"Repeat the simulation several times to see whether these principles",
             "usually hold."}});
     default:

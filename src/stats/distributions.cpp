@@ -10,8 +10,14 @@ namespace {
 constexpr Double kInvSqrtTwoPi = 0.3989422804014327;
 // The short pi of the t tails with 1 and 3 degrees of freedom.
 constexpr Double kShortPi = 3.14159265;
-// 2 pi under the root of the chi-square tail, written to seven decimals.
-constexpr Double kShortTwoPi = 6.2831853;
+// The incomplete gamma function's series and continued fraction stop when a
+// step changes the result by less than this share of it; the cap on their steps
+// is far more than either needs (a few dozen) and only ends a loop on a value
+// that is not a number.
+constexpr Double kGammaPrecision = 1e-16;
+constexpr int kMostGammaSteps = 1000;
+// Stands in for a zero divisor of the continued fraction.
+constexpr Double kTiny = 1e-300;
 // Below this the series loses its digits to cancellation; the upper tail of -z
 // is used instead.
 constexpr Double kSeriesFloor = -20.0;
@@ -34,6 +40,49 @@ Double normalSeries(Double z) {
     previous = sum;
   }
   return 0.5 - (kInvSqrtTwoPi * z) * std::exp(-a / 2.0) * sum;
+}
+
+// e^-x x^a / Gamma(a), the factor both forms of the incomplete gamma share.
+Double gammaFactor(Double a, Double x) {
+  return std::exp(a * std::log(x) - x - std::lgamma(a));
+}
+
+// The regularized lower incomplete gamma function P(a, x) by its series, which
+// converges quickly for x < a + 1.
+Double lowerGammaSeries(Double a, Double x) {
+  Double den = a;
+  Double term = 1.0 / a;
+  Double sum = term;
+  for (int step = 0; step < kMostGammaSteps; ++step) {
+    den = den + 1.0;
+    term = term * x / den;
+    sum = sum + term;
+    if (std::fabs(term) < std::fabs(sum) * kGammaPrecision) break;
+  }
+  return sum * gammaFactor(a, x);
+}
+
+// The regularized upper incomplete gamma function Q(a, x) by its continued
+// fraction (evaluated by Lentz's method), for x >= a + 1: it keeps its relative
+// accuracy however small Q is, where 1 - P would keep none.
+Double upperGammaFraction(Double a, Double x) {
+  Double b = x + 1.0 - a;
+  Double c = 1.0 / kTiny;
+  Double d = 1.0 / b;
+  Double fraction = d;
+  for (int i = 1; i <= kMostGammaSteps; ++i) {
+    const Double an = -static_cast<Double>(i) * (static_cast<Double>(i) - a);
+    b = b + 2.0;
+    d = an * d + b;
+    if (std::fabs(d) < kTiny) d = kTiny;
+    c = b + an / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
+    d = 1.0 / d;
+    const Double change = d * c;
+    fraction = fraction * change;
+    if (std::fabs(change - 1.0) < kGammaPrecision) break;
+  }
+  return gammaFactor(a, x) * fraction;
 }
 
 }  // namespace
@@ -138,32 +187,14 @@ Double FDistribution(Double F, Integer df1, Integer df2) {
 }
 
 Double chiSquareDistribution(Double x, Integer df) {
-  if (x == 0.0) return 1.0;
-  Double k = static_cast<Double>(df);
-  if (df > 10) {
-    // Peizer-Pratt's normal approximation.
-    Double z =
-        (x - k + 2.0 / 3.0 - 0.08 / k) * std::sqrt((1.0 + gCalculation((k - 1.0) / x)) / (2.0 * x));
-    return normalDistribution(z);
-  }
-
-  // The series of the incomplete gamma function with c = df / 2.
-  Double c = k / 2.0;
-  Double term = 1.0;
-  Double sum = 1.0;
-  Double den = c;
-  while (term / sum > 5e-7) {
-    den = den + 1.0;
-    term = term * (x / 2.0) / den;
-    sum = sum + term;
-  }
-  // ln Gamma by Stirling's series at h = c + 2.
-  Double h = c + 2.0;
-  Double m = 1.0 / (h * h);
-  Double stirling = (1.0 / (12.0 * (h * h))) *
-                    (1.0 - m * (1.0 / 30.0 - m * (1.0 / 105.0 - 1.0 / (140.0 * (h * h)))));
-  Double e = std::exp(c * std::log(x / 2.0) - h * stirling - (h - 0.5) * std::log(h) + h - x / 2.0);
-  return 1.0 - e * sum * (c + 1.0) / std::sqrt(kShortTwoPi);
+  if (x <= 0.0) return 1.0;
+  // With 2 degrees of freedom the tail has a closed form.
+  if (df == 2) return std::exp(-x / 2.0);
+  // Q(df / 2, x / 2), the regularized upper incomplete gamma function.
+  const Double a = static_cast<Double>(df) / 2.0;
+  const Double half = x / 2.0;
+  if (half < a + 1.0) return 1.0 - lowerGammaSeries(a, half);
+  return upperGammaFraction(a, half);
 }
 
 }  // namespace quillomat

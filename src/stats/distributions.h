@@ -15,7 +15,7 @@ Double tDistribution(Double t2, Double df);
 Double gCalculation(Double x);
 // P(F(df1, df2) > F).
 Double FDistribution(Double F, Integer df1, Integer df2);
-// P(chi-square(df) > x).
+// P(chi-square(df) > x), to nearly full precision however small it is.
 Double chiSquareDistribution(Double x, Integer df);
 
 }  // namespace quillomat

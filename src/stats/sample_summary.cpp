@@ -4,33 +4,26 @@
 
 namespace quillomat {
 
-namespace {
-
-// A standard deviation below this fraction of the mean is rounding noise: summing
-// n values loses a few units in the last place of the mean, far less than this.
-constexpr Double kNoiseFraction = 1e-12;
-
-}  // namespace
-
 Double SampleSummary::sd() const {
   return std::sqrt(variance);
 }
 
-SampleSummary Summarize(const std::vector<Double>& values) {
+SampleSummary SummarizeUnits(const std::vector<Integer>& units, Integer perValue) {
   SampleSummary s;
-  s.n = static_cast<Integer>(values.size());
+  s.n = static_cast<Integer>(units.size());
   if (s.n == 0) return s;
-  Double sum = 0.0;
-  for (Double x : values)
-    sum += x;
-  s.mean = sum / static_cast<Double>(s.n);
+  Integer sum = 0;
+  Integer squares = 0;
+  for (Integer u : units) {
+    sum += u;
+    squares += u * u;
+  }
+  s.mean = static_cast<Double>(sum) / static_cast<Double>(s.n * perValue);
   if (s.n < 2) return s;
-  Double squares = 0.0;
-  for (Double x : values)
-    squares += (x - s.mean) * (x - s.mean);
-  s.variance = squares / static_cast<Double>(s.n - 1);
-  const Double noise = kNoiseFraction * s.mean;
-  if (s.variance <= noise * noise) s.variance = 0.0;
+  // n times the sum of squared deviations, in units squared: whole and never below 0.
+  const Integer spread = s.n * squares - sum * sum;
+  s.variance =
+      static_cast<Double>(spread) / static_cast<Double>(s.n * (s.n - 1) * perValue * perValue);
   return s;
 }
 

@@ -1,4 +1,4 @@
-// Mean and spread of a sample of real values.
+// Mean and spread of a sample of values counted in whole units.
 #pragma once
 
 #include <vector>
@@ -14,9 +14,11 @@ struct SampleSummary {
   Double sd() const;
 };
 
-// The mean, then the variance from the deviations about it (two passes), so the
-// variance is never negative; a spread no larger than the rounding noise of the
-// mean counts as none, so a sample of equal values has a variance of exactly 0.
-SampleSummary Summarize(const std::vector<Double>& values);
+// The summary of values given in whole units, `perValue` units to a value (a
+// time in ticks, 60 to a second). The sums are whole numbers, and the mean and
+// the variance are one division each: a mean of exactly 0.275 is the real
+// nearest to it, so it prints as 0.28, where adding fractions 1/60 can leave it
+// a hair below; equal values have a variance of exactly 0.
+SampleSummary SummarizeUnits(const std::vector<Integer>& units, Integer perValue);
 
 }  // namespace quillomat

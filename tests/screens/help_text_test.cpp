@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "screens/control_snapshot.h"
 #include "screens/printers.h"
 #include "support/program_fixture.h"
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"CoinQuestions", {.screen = 14, .window = 1}, {3, 2}, "1000"},
         ChoiceCase{"CoinTheory", {.screen = 14, .window = 2}, {2, 2}, "\"Flips\""},
         ChoiceCase{"CoinData", {.screen = 14, .window = 3}, {4}, "\"Graphs\""},
-        ChoiceCase{"CoinGraphs", {.screen = 14, .window = 4}, {3, 4, 2}, "as likely as not"},
+        ChoiceCase{"CoinGraphs", {.screen = 14, .window = 4}, {3, 4, 2}, "four times in five"},
         ChoiceCase{"DiceQuestions", {.screen = 15, .window = 1}, {2}, "\"Okay\""},
         ChoiceCase{"DiceTheory", {.screen = 15, .window = 2}, {2, 2}, "\"Start\""},
         ChoiceCase{"DiceResults", {.screen = 15, .window = 3}, {4}, "\"Table\""},
@@ -278,6 +280,63 @@ TEST_F(HelpTextTest, EveryTextKeepsTheFragmentRules) {
           EXPECT_LE(f.size(), 76u) << f;
         }
       }
+}
+
+// ---- Probabilities the help texts quote ---------------------------------------------
+
+// The chance that the difference between heads and tails, |H - T|, is larger
+// after 1000 flips than after 100, and the chance that it is the same: a sum
+// over the heads in the first 100 flips and the heads in the next 900, each
+// term a product of two binomial probabilities worked out in logarithms.
+struct DifferenceGrows {
+  Double larger = 0.0;
+  Double same = 0.0;
+};
+
+DifferenceGrows ChanceTheDifferenceGrows() {
+  const auto logBinomial = [](Integer n, Integer k) {
+    return std::lgamma(static_cast<Double>(n + 1)) - std::lgamma(static_cast<Double>(k + 1)) -
+           std::lgamma(static_cast<Double>(n - k + 1)) - static_cast<Double>(n) * std::log(2.0);
+  };
+  DifferenceGrows chance;
+  for (Integer first = 0; first <= 100; ++first) {
+    const Integer before = std::abs(2 * first - 100);
+    for (Integer next = 0; next <= 900; ++next) {
+      const Integer after = std::abs(2 * (first + next) - 1000);
+      const Double p = std::exp(logBinomial(100, first) + logBinomial(900, next));
+      if (after > before) chance.larger += p;
+      if (after == before) chance.same += p;
+    }
+  }
+  return chance;
+}
+
+// The words a help text may use for a chance, and the chance they stand for.
+struct ChanceInWords {
+  const char* words;
+  Double chance;
+};
+constexpr ChanceInWords kChancesInWords[] = {
+    {"as likely as not", 0.5},
+    {"four times in five", 0.8},
+    {"three times in four", 0.75},
+    {"nine times in ten", 0.9},
+};
+
+TEST_F(HelpTextTest, CoinFlipsGraphsHelpSaysHowOftenTheDifferenceGrows) {
+  const DifferenceGrows chance = ChanceTheDifferenceGrows();
+  EXPECT_NEAR(chance.larger, 0.789, 0.0005);
+  EXPECT_NEAR(chance.same, 0.047, 0.0005);
+
+  Apply({.screen = 14, .window = 4});
+  const String text = Joined(ChooseHelpText());
+  Integer claims = 0;
+  for (const ChanceInWords& claim : kChancesInWords) {
+    if (text.find(claim.words) == String::npos) continue;
+    claims += 1;
+    EXPECT_NEAR(claim.chance, chance.larger, 0.05) << "\"" << claim.words << "\"";
+  }
+  EXPECT_EQ(claims, 1) << text;
 }
 
 TEST(HelpTextBaseline, CentresTheBlockOnItsFragmentCount) {

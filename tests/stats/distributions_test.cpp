@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
+#include "stats/number_text.h"
 #include "support/lesson_state_test.h"
 
 namespace quillomat {
@@ -137,24 +139,65 @@ TEST(FDistributionTest, UpperTails) {
 }
 
 struct ChiCase {
+  const char* name;
   Double x;
   Integer df;
-  Double expected;
+  Double expected;  // the true tail, worked out to 30 digits elsewhere
+  friend void PrintTo(const ChiCase& c, std::ostream* os) { *os << "x " << c.x << ", df " << c.df; }
 };
 
-TEST(ChiSquareDistributionTest, SeriesAndPeizerPratt) {
-  const ChiCase cases[] = {
-      {5.99, 2, 0.0500366},
-      {3.0, 5, 0.699986},
-      {15.0, 11, 0.182453},  // the approximation above 10 degrees of freedom
-      {120.0, 100, 0.0844061},
-  };
-  for (const ChiCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "x=" << c.x << " df=" << c.df);
-    ExpectPrinted(chiSquareDistribution(c.x, c.df), c.expected);
+class ChiSquareTail : public ::testing::TestWithParam<ChiCase> {};
+
+TEST_P(ChiSquareTail, IsTheTrueUpperTailToNearlyFullPrecision) {
+  const ChiCase c = GetParam();
+  EXPECT_NEAR(chiSquareDistribution(c.x, c.df), c.expected, 1e-12 * c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, ChiSquareTail,
+    ::testing::Values(
+        ChiCase{"TwoDfFivePercent", 5.99, 2, 0.0500366270865862825},
+        ChiCase{"FiveDfSeries", 3.0, 5, 0.699985835878627509},
+        // Once a normal approximation above 10 degrees of freedom (0.182453, 0.0844061).
+        ChiCase{"ElevenDf", 15.0, 11, 0.182496929607099291},
+        ChiCase{"HundredDf", 120.0, 100, 0.0844066810936918296},
+        ChiCase{"OneDf", 1.0, 1, 0.317310507862914103},
+        ChiCase{"OneDfNearZero", 0.001, 1, 0.974772879369960388},
+        // Either side of the switch from the series (x / 2 < df / 2 + 1) to the fraction.
+        ChiCase{"TenDfSeries", 11.0, 10, 0.357518002427925527},
+        ChiCase{"TenDfFraction", 12.0, 10, 0.285056500316631219},
+        ChiCase{"TenDfFarOut", 20.0, 10, 0.0292526880769610727},
+        // Tails far below what 1 minus a lower tail could show.
+        ChiCase{"TwoDfAllRock", 200.0, 2, 3.72007597602083596e-44},
+        ChiCase{"TwoDfSixtyTwentyTwenty", 32.0, 2, 1.12535174719259115e-07},
+        ChiCase{"ThreeDfTiny", 50.0, 3, 7.98917924495147114e-11},
+        ChiCase{"SevenDfTiny", 300.0, 7, 6.04964185655631953e-61}),
+    [](const ::testing::TestParamInfo<ChiCase>& info) { return info.param.name; });
+
+TEST(ChiSquareDistributionTest, TwoDegreesOfFreedomIsTheExponential) {
+  for (Double x : {0.5, 5.99, 32.0, 200.0, 1400.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(chiSquareDistribution(x, 2), std::exp(-x / 2.0));
   }
-  for (Integer df : {2, 5, 11, 100})
+}
+
+TEST(ChiSquareDistributionTest, ZeroGivesOneAndTheTailFallsAsXGrows) {
+  for (Integer df : {1, 2, 3, 5, 10, 11, 100}) {
+    SCOPED_TRACE(df);
     EXPECT_EQ(chiSquareDistribution(0.0, df), 1.0);
+    Double previous = 1.0;
+    for (Double x = 0.25; x <= 400.0; x += 0.25) {
+      const Double p = chiSquareDistribution(x, df);
+      ASSERT_LE(p, previous) << "x " << x;
+      ASSERT_GE(p, 0.0) << "x " << x;
+      previous = p;
+    }
+  }
+}
+
+TEST(ChiSquareDistributionTest, ATinyTailPrintsInScientificForm) {
+  EXPECT_EQ(formatProb(chiSquareDistribution(200.0, 2), 4), "3.72e-44");
+  EXPECT_EQ(formatProb(chiSquareDistribution(32.0, 2), 4), "0.0000001");
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ void diceRollResults() {
 
   // Sums of the sums, their squares and cubes: the statistics need no second pass.
   Double s1 = 0.0, s2 = 0.0, s3 = 0.0;
-  const Double share = 1.0 / static_cast<Double>(gNum);
   for (Integer j = 1; j <= gNum; ++j) {
     gN = j;
     const Integer sum = rollDice();
@@ -66,8 +65,10 @@ void diceRollResults() {
     s1 += x;
     s2 += x * x;
     s3 += x * x * x;
-    gDPVar(sum) = gDPVar(sum) + share;
+    gDPVar(sum) = gDPVar(sum) + 1.0;
   }
+  // The counts become the shares the histogram reads, one division each.
+  countsToShares(highest, gNum);
 
   const Double n = static_cast<Double>(gNum);
   gMean = s1 / n;

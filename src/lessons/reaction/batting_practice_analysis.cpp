@@ -19,7 +19,8 @@ using platform::Str;
 constexpr Double kPixelsPerInch = 72.0;
 
 // The t test. Sums are kept in whole pixels, so a sum of 0 gives a mean of
-// exactly 0 and equal distances a standard deviation of exactly 0.
+// exactly 0 and equal distances a standard deviation of exactly 0; the mean is
+// one division of the whole sum, so a mean of exactly 0.1125 inch shows 0.113.
 void tTest(Integer n) {
   Integer sum = 0;
   Integer squares = 0;
@@ -27,7 +28,7 @@ void tTest(Integer n) {
     sum += gPopulation(i);
     squares += gPopulation(i) * gPopulation(i);
   }
-  gMean = static_cast<Double>(sum) / static_cast<Double>(n) / kPixelsPerInch;
+  gMean = static_cast<Double>(sum) / (static_cast<Double>(n) * kPixelsPerInch);
   gSD = WholeNumberSD(sum, squares, n) / kPixelsPerInch;
 
   gMsg1(38) = "We can use a t test to determine if the observed distances from home plate";

@@ -35,8 +35,8 @@ Double tProbability(Double t, Double df) {
 
 ColorsTest colorsTest() {
   ColorsTest test;
-  test.patches = Summarize(timesOf(1, 20));
-  test.names = Summarize(timesOf(21, 40));
+  test.patches = SummarizeUnits(ticksOf(1, 20), kTicksPerSecond);
+  test.names = SummarizeUnits(ticksOf(21, 40), kTicksPerSecond);
   const Double ex = test.patches.variance / kSampleSize;
   const Double ey = test.names.variance / kSampleSize;
   const Double difference = std::fabs(test.patches.mean - test.names.mean);

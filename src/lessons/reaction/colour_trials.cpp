@@ -151,11 +151,12 @@ void paintColumnHeading(platform::Graphics& g, const String& top, const String& 
   printText(g, bottom, x1, x2, bottomBaseline, kAlignCentre);
 }
 
-std::vector<Double> timesOf(Integer first, Integer last) {
-  std::vector<Double> times;
+std::vector<Integer> ticksOf(Integer first, Integer last) {
+  // Each time was stored as its ticks over 60, so this gives the ticks back exactly.
+  std::vector<Integer> ticks;
   for (Integer k = first; k <= last; ++k)
-    times.push_back(gDPVar(k));
-  return times;
+    ticks.push_back(platform::Round(gDPVar(k) * static_cast<Double>(kTicksPerSecond)));
+  return ticks;
 }
 
 }  // namespace quillomat

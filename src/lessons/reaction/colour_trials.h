@@ -63,7 +63,9 @@ void paintStimulusWord(platform::Graphics& g, const String& word, platform::Colo
 void paintColumnHeading(platform::Graphics& g, const String& top, const String& bottom, Integer x1,
                         Integer x2, Integer topBaseline, Integer bottomBaseline);
 
-// The times of stimuli first..last, gDPVar(first..last).
-std::vector<Double> timesOf(Integer first, Integer last);
+// A reaction time is a whole number of ticks, 60 to a second.
+inline constexpr Integer kTicksPerSecond = 60;
+// The times of stimuli first..last, gDPVar(first..last), in whole ticks.
+std::vector<Integer> ticksOf(Integer first, Integer last);
 
 }  // namespace quillomat

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "charts/graphs.h"
 #include "charts/scaling.h"
@@ -47,6 +48,37 @@ CoefficientTest testSlope(Double b, Double d, Double s, Double df) {
   test.t = std::fabs(b / k);
   test.p = 2.0 * tDistribution(std::pow(test.t, 2), df);
   return test;
+}
+
+// A least-squares line of popping time on one explanatory variable, from the
+// whole-number sums in hundredths of n values x (sum sx, sum of squares qx), of
+// their times (sum st) and of their products (sum px). The slope,
+// (n px - sx st) / (n qx - sx^2), and the intercept in seconds,
+// (st qx - sx px) / (100 (n qx - sx^2)), are each one division of whole numbers.
+struct LeastSquares {
+  Integer spread = 0;        // n qx - sx^2
+  Integer slopeTop = 0;      // n px - sx st
+  Integer interceptTop = 0;  // st qx - sx px
+  Double slope() const { return static_cast<Double>(slopeTop) / static_cast<Double>(spread); }
+  Double intercept() const {
+    return static_cast<Double>(interceptTop) / (100.0 * static_cast<Double>(spread));
+  }
+};
+
+LeastSquares leastSquares(Integer n, Integer sx, Integer qx, Integer st, Integer px) {
+  return LeastSquares{n * qx - sx * sx, n * px - sx * st, st * qx - sx * px};
+}
+
+// The intercept of two lines less the mean time st / (100 n), in seconds, as
+// one division of whole numbers over their least common denominator.
+Double combinedIntercept(const LeastSquares& a, const LeastSquares& b, Integer n, Integer st) {
+  if (a.spread <= 0 || b.spread <= 0)
+    return a.intercept() + b.intercept() -
+           static_cast<Double>(st) / (100.0 * static_cast<Double>(n));
+  const Integer common = std::lcm(std::lcm(a.spread, b.spread), n);
+  const Integer top = a.interceptTop * (common / a.spread) + b.interceptTop * (common / b.spread) -
+                      st * (common / n);
+  return static_cast<Double>(top) / (100.0 * static_cast<Double>(common));
 }
 
 // ---- Number texts of the page ----------------------------------------------------
@@ -120,41 +152,47 @@ void newLine(const String& text, Integer margin) {
 }  // namespace
 
 BalloonRegressions balloonRegressions() {
-  // Sums of whole hundredths (products formed as whole numbers), exact as reals.
-  Double sz = 0, sv = 0, st = 0, qz = 0, qv = 0, qt = 0, pz = 0, pv = 0;
+  // Sums of whole hundredths (products formed as whole numbers).
+  Integer sz = 0, sv = 0, st = 0, qz = 0, qv = 0, qt = 0, pz = 0, pv = 0;
   bool timesVary = false;
   for (Integer i = 1; i <= kBalloons; ++i) {
     const Integer z = gPopulation(20 + i);
     const Integer v = gPopulation(i);
     const Integer t = gPopulation(40 + i);
-    sz += static_cast<Double>(z);
-    sv += static_cast<Double>(v);
-    st += static_cast<Double>(t);
-    qz += static_cast<Double>(z * z);
-    qv += static_cast<Double>(v * v);
-    qt += static_cast<Double>(t * t);
-    pz += static_cast<Double>(z * t);
-    pv += static_cast<Double>(v * t);
+    sz += z;
+    sv += v;
+    st += t;
+    qz += z * z;
+    qv += v * v;
+    qt += t * t;
+    pz += z * t;
+    pv += v * t;
     if (t != gPopulation(41)) timesVary = true;
   }
 
   BalloonRegressions r;
   const Double n = kBalloons;
-  r.meanSize = sz / 2000;
-  r.meanSpeed = sv / 2000;
-  r.meanTime = st / 2000;
-  const Double dz = deviation(qz / 10000 / n, r.meanSize);
-  const Double dv = deviation(qv / 10000 / n, r.meanSpeed);
-  const Double dt = deviation(qt / 10000 / n, r.meanTime);
+  r.meanSize = static_cast<Double>(sz) / 2000;
+  r.meanSpeed = static_cast<Double>(sv) / 2000;
+  r.meanTime = static_cast<Double>(st) / 2000;
+  const Double dz = deviation(static_cast<Double>(qz) / 10000 / n, r.meanSize);
+  const Double dv = deviation(static_cast<Double>(qv) / 10000 / n, r.meanSpeed);
+  const Double dt = deviation(static_cast<Double>(qt) / 10000 / n, r.meanTime);
 
-  // Times that do not vary have slopes of exactly 0, whatever rounding leaves.
-  const Double bz = timesVary ? (pz / 10000 / n - r.meanSize * r.meanTime) / square(dz) : 0.0;
-  const Double bv = timesVary ? (pv / 10000 / n - r.meanSpeed * r.meanTime) / square(dv) : 0.0;
-  r.sizeSlope = bz;
-  r.speedSlope = bv;
-  r.sizeIntercept = r.meanTime - bz * r.meanSize;
-  r.speedIntercept = r.meanTime - bv * r.meanSpeed;
-  r.multipleIntercept = (r.meanTime - bz * r.meanSize) - bv * r.meanSpeed;
+  // Times that do not vary have slopes of exactly 0 and intercepts of their
+  // mean. Otherwise each slope and each intercept is one division of whole
+  // numbers, so that a coefficient of exactly 0.565 shows as 0.57.
+  const LeastSquares size = leastSquares(kBalloons, sz, qz, st, pz);
+  const LeastSquares speed = leastSquares(kBalloons, sv, qv, st, pv);
+  r.sizeSlope = timesVary ? size.slope() : 0.0;
+  r.speedSlope = timesVary ? speed.slope() : 0.0;
+  r.sizeIntercept = timesVary ? size.intercept() : r.meanTime;
+  r.speedIntercept = timesVary ? speed.intercept() : r.meanTime;
+  // With every size paired with every speed the multiple model keeps the simple
+  // slopes, and its intercept is the two simple ones less the mean time.
+  r.multipleIntercept = timesVary ? combinedIntercept(size, speed, kBalloons, st) : r.meanTime;
+  const Double bz = r.sizeSlope;
+  const Double bv = r.speedSlope;
 
   Double ez = 0, ev = 0, em = 0;
   for (Integer i = 1; i <= kBalloons; ++i) {

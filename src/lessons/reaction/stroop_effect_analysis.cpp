@@ -39,7 +39,8 @@ StroopAnova stroopAnova() {
   const Double n = static_cast<Double>(kGroupSize);
   Double grandMean = 0.0;
   for (Integer i = 0; i < kGroups; ++i) {
-    anova.groups[i] = Summarize(timesOf(kGroupSize * i + 1, kGroupSize * (i + 1)));
+    anova.groups[i] =
+        SummarizeUnits(ticksOf(kGroupSize * i + 1, kGroupSize * (i + 1)), kTicksPerSecond);
     grandMean += anova.groups[i].mean / kGroups;
   }
   gK = kGroups * (kGroupSize - 1);

@@ -64,10 +64,9 @@ void prepareCharts() {
   // The sample means, each rounded to a whole value, into the same table.
   for (Integer i = 1; i <= 100; ++i)
     gDPVar(i) = 0.0;
-  for (Integer k = 1; k <= gNumSample; ++k) {
-    const Integer r = platform::Round(gDPVar(100 + k));
-    gDPVar(r) += 1.0 / static_cast<Double>(gNumSample);
-  }
+  for (Integer k = 1; k <= gNumSample; ++k)
+    gDPVar(platform::Round(gDPVar(100 + k))) += 1.0;
+  countsToShares(100, gNumSample);
   gMinPlotX(kMeansSlot) = gMinPlotX(kObservationsSlot);
   gMaxPlotX(kMeansSlot) = gMaxPlotX(kObservationsSlot);
   gMajorXMarks(kMeansSlot) = gMajorXMarks(kObservationsSlot);

@@ -1,5 +1,4 @@
-#include <vector>
-
+#include "charts/histogram.h"
 #include "lessons/lesson_common.h"
 #include "lessons/sampling/sample_means.h"
 #include "platform/math.h"
@@ -7,7 +6,6 @@
 #include "shell/main_window.h"
 #include "state/state.h"
 #include "stats/descriptive.h"
-#include "stats/sample_summary.h"
 
 namespace quillomat {
 
@@ -84,32 +82,37 @@ void OpenMeans() {
   gMaxVal = gMinVal + 59 + platform::Floor(1 + 20 * platform::Rnd());
   const Integer shape = drawShape();
 
-  // The observations, sample after sample: the share of each value, and each
-  // sample's mean, accumulate as they are drawn.
+  // The observations, sample after sample. Each value's count and each
+  // sample's sum are whole numbers, so every share and every mean is one
+  // division: a mean of exactly 39.45 or 43.5 then rounds as it should, which
+  // a mean built by adding twenty fractions v / 20 can miss by a hair.
   for (Integer i = 1; i <= gNumSample + 100; ++i)
     gDPVar(i) = 0.0;
+  Array<Integer, decltype(gDPVar)::kUpper> sampleTotals;
   Integer total = 0;
   Integer squares = 0;
   for (Integer l = 1; l <= gNum; ++l) {
     const Integer v = probDist(gMinVal, gMaxVal, shape);
-    const Integer sample = (l - 1) / gMax + 1;
     gPopulation(l) = v;
-    gDPVar(100 + sample) += static_cast<Double>(v) / static_cast<Double>(gMax);
+    sampleTotals((l - 1) / gMax + 1) += v;
     total += v;
     squares += v * v;
-    gDPVar(v) += 1.0 / static_cast<Double>(gNum);
+    gDPVar(v) += 1.0;
   }
+  countsToShares(100, gNum);
   gPopMean = static_cast<Double>(total) / static_cast<Double>(gNum);
   gPopSD = SampleSD(static_cast<Double>(total), static_cast<Double>(squares), gNum);
 
-  // The sample means are fractions, so their spread is taken about their mean:
-  // equal means then have a standard deviation of exactly 0.
-  std::vector<Double> means;
-  for (Integer k = 1; k <= gNumSample; ++k)
-    means.push_back(gDPVar(100 + k));
-  const SampleSummary summary = Summarize(means);
-  gMean = summary.mean;
-  gSD = summary.sd();
+  // The means of equal samples average exactly to the mean of all the
+  // observations; their spread is that of the sample sums, in whole numbers,
+  // so equal means have a standard deviation of exactly 0.
+  Integer totalSquares = 0;
+  for (Integer k = 1; k <= gNumSample; ++k) {
+    gDPVar(100 + k) = static_cast<Double>(sampleTotals(k)) / static_cast<Double>(gMax);
+    totalSquares += sampleTotals(k) * sampleTotals(k);
+  }
+  gMean = gPopMean;
+  gSD = WholeNumberSD(total, totalSquares, gNumSample) / static_cast<Double>(gMax);
 
   gOrderData = 0;
   ClearPicks(gNumPop);

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -102,6 +103,39 @@ TEST_F(DiceRun, DisplayedCountsAreTheNearestWholeNumber) {
   EXPECT_EQ(diceCount(8), 0);
   gDPVar(9) = 0.00005;
   EXPECT_EQ(diceCount(9), 1);
+}
+
+// Each share is its count divided once: 1200 sums of 14 in 10,000 rolls are a
+// share of exactly 0.12, the highest, and the y axis ends there, at its third
+// step of 0.04, where 1200 added shares of 1/10000 would end a hair above it
+// and take a fourth step.
+TEST_F(DiceRun, AShareIsItsCountOverTheRollsSoTheAxisEndsAtTheHighestBar) {
+  gNum = 10000;
+  // Four faces that add up to `sum`, from 4 to 24.
+  const auto roll = [](std::vector<Double>& draws, Integer sum) {
+    Integer left = sum - 4;
+    for (Integer die = 1; die <= 4; ++die) {
+      const Integer extra = std::min<Integer>(left, 5);
+      draws.push_back(Face(1 + extra));
+      left -= extra;
+    }
+  };
+  std::vector<Double> draws;
+  for (Integer i = 0; i < 1200; ++i)
+    roll(draws, 14);
+  for (Integer sum = 4; sum <= 24; ++sum)
+    for (Integer i = 0; sum != 14 && i < 440; ++i)
+      roll(draws, sum);
+  platform::ScriptedRandom random(draws);
+  platform::SetRandomSource(&random);
+  diceRollResults();
+  platform::SetRandomSource(nullptr);
+  ASSERT_EQ(diceCount(14), 1200);
+  EXPECT_EQ(gDPVar(14), 0.12);
+  EXPECT_EQ(gDPVar(4), 0.044);
+  EXPECT_EQ(gYToGraph(11, 1), 0.12);
+  EXPECT_EQ(gMajorYMarks(1), 3);
+  EXPECT_NEAR(gMaxPlotY(1), 0.12, 1e-12);
 }
 
 // ---- The lesson in the window ----------------------------------------------------

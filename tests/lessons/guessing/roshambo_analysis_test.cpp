@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "lessons/guessing/roshambo.h"
 #include "lessons/guessing/roshambo_support.h"
 #include "state/state.h"
+#include "stats/distributions.h"
 #include "support/lesson_state_test.h"
 
 namespace quillomat {
@@ -116,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
             13,
             Lost30To40With(ChiSquare("paper relatively few times.",
                                      "40 rock; 40 scissors; and 20 paper.", "8.00", "0.0183"))},
+        // The true tails, however small: 200.00 and 32.00 with 2 degrees of freedom.
+        PageCase{
+            "AllRock",
+            {30, 40, 10, 15, 100, 0, 0},
+            13,
+            Lost30To40With(ChiSquare("rock a large number of times.",
+                                     "100 rock; 0 scissors; and 0 paper.", "200.00", "3.72e-44"))},
+        PageCase{
+            "SixtyTwentyTwenty",
+            {30, 40, 10, 15, 60, 20, 20},
+            13,
+            Lost30To40With(ChiSquare("rock a large number of times.",
+                                     "60 rock; 20 scissors; and 20 paper.", "32.00", "0.0000001"))},
+        PageCase{
+            "AllPaper",
+            {30, 40, 10, 15, 0, 0, 100},
+            13,
+            Lost30To40With(ChiSquare("paper a large number of times.",
+                                     "0 rock; 0 scissors; and 100 paper.", "200.00", "3.72e-44"))},
         PageCase{
             "ManyScissors",
             {30, 40, 10, 15, 25, 50, 25},
@@ -174,6 +195,56 @@ INSTANTIATE_TEST_SUITE_P(
                   kFewOwnRepeats[0], kFewOwnRepeats[1], kFewOwnRepeats[2], kFewOwnRepeats[3],
                   kFewOwnRepeats[4]}}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+// The chi-square tail as the page once worked it out: one minus a series that
+// stops at a relative term of 5e-7, with Stirling's series for the gamma
+// function. Kept only to show that no match's page changes with the true tail.
+Double SeriesTail(Double x, Integer df) {
+  if (x == 0.0) return 1.0;
+  const Double c = static_cast<Double>(df) / 2.0;
+  Double term = 1.0, sum = 1.0, den = c;
+  while (term / sum > 5e-7) {
+    den = den + 1.0;
+    term = term * (x / 2.0) / den;
+    sum = sum + term;
+  }
+  const Double h = c + 2.0;
+  const Double m = 1.0 / (h * h);
+  const Double stirling = (1.0 / (12.0 * (h * h))) *
+                          (1.0 - m * (1.0 / 30.0 - m * (1.0 / 105.0 - 1.0 / (140.0 * (h * h)))));
+  const Double e =
+      std::exp(c * std::log(x / 2.0) - h * stirling - (h - 0.5) * std::log(h) + h - x / 2.0);
+  return 1.0 - e * sum * (c + 1.0) / std::sqrt(6.2831853);
+}
+
+// Every count of rock, scissors and paper a match can end with: the page names a
+// pattern from the move counts exactly when it did with the series' tail.
+class RoshamboMoveCounts : public testing::LessonStateTest {};
+
+TEST_F(RoshamboMoveCounts, EveryCountOfAMatchChoosesTheParagraphItDidBefore) {
+  Integer chiSquarePages = 0;
+  for (Integer rock = 0; rock <= 100; ++rock) {
+    for (Integer scissors = 0; rock + scissors <= 100; ++scissors) {
+      const Integer paper = 100 - rock - scissors;
+      SCOPED_TRACE(::testing::Message()
+                   << rock << " rock, " << scissors << " scissors, " << paper << " paper");
+      // A lost match that lets the patterns be looked for (0.1410 < 0.25).
+      SetRecord(MatchRecord{30, 40, 10, 15, rock, scissors, paper});
+      RoshamboResults();
+      bool named = false;
+      for (const String& entry : testing::ReportEntries())
+        named = named || entry.find("chi-square test") != String::npos;
+      Double x = 0.0;
+      for (Integer count : {rock, scissors, paper})
+        x += std::pow(static_cast<Double>(count) - 100.0 / 3.0, 2) / (100.0 / 3.0);
+      ASSERT_EQ(named, SeriesTail(x, 2) < 0.1);
+      ASSERT_EQ(chiSquareDistribution(x, 2) < 0.1, SeriesTail(x, 2) < 0.1);
+      if (named) chiSquarePages += 1;
+    }
+  }
+  EXPECT_GT(chiSquarePages, 0);
+  EXPECT_LT(chiSquarePages, 5151);
+}
 
 }  // namespace
 }  // namespace quillomat

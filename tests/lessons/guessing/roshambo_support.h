@@ -51,9 +51,11 @@ inline void SetRecord(const MatchRecord& r) {
   gLose = r.losses;
   gWinLast50 = r.halfWins;
   gLoseLast50 = static_cast<Double>(r.halfLosses);
-  // Game 1 was rock; games 2 to 100 make up the rest of the counts.
-  gRoshFirst = kRock;
-  const Integer rows[4] = {0, r.rock - 1, r.scissors, r.paper};
+  // Game 1 was the first of rock, scissors and paper that the user played at
+  // all; games 2 to 100 make up the rest of the counts.
+  gRoshFirst = r.rock > 0 ? kRock : (r.scissors > 0 ? kScissors : kPaper);
+  Integer rows[4] = {0, r.rock, r.scissors, r.paper};
+  rows[gRoshFirst] -= 1;
   FillTable(gRoshUser, rows, r.ownRepeats);
   FillTable(gRoshComp, rows, r.copied);
 }

@@ -424,6 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpPageCase{"LostByChance", {38, 40, 19, 20, 50, 25, 25, 25, 20}, false},
                       HelpPageCase{"LostWithoutPattern", {30, 40, 10, 15}, false},
                       HelpPageCase{"ChiSquare", {30, 40, 10, 15, 40, 40, 20}, true},
+                      HelpPageCase{"AllRock", {30, 40, 10, 15, 100, 0, 0}, true},
                       HelpPageCase{
                           "CopiesAfterLevelHalf", {49, 51, 25, 25, 34, 33, 33, 33, 20}, true}),
     [](const ::testing::TestParamInfo<HelpPageCase>& info) { return info.param.name; });

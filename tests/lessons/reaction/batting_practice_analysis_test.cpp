@@ -41,6 +41,18 @@ const char kNoTValue44[] = "standard deviation is 0.  The t test needs some vari
 const char kSameNumber49[] =
     "Since there were the same number of positive and negative values, these";
 
+// Distances adding up to 162 pixels: a mean of 162 / 20 / 72 = 0.1125 inch
+// exactly, which shows as 0.113, one division from the whole sum.
+TEST_F(TestPage, AMeanOfExactlyAHalfThousandthRoundsAwayFromZero) {
+  for (const Integer sign : {1, -1}) {
+    SCOPED_TRACE(sign);
+    Test(Join(Repeat(18, 8 * sign), Repeat(2, 9 * sign)));
+    EXPECT_EQ(gMean, 0.1125 * static_cast<Double>(sign));
+    EXPECT_EQ(gMsg1(40).substr(0, 22),
+              sign > 0 ? "sample mean is 0.113, " : "sample mean is -0.113,");
+  }
+}
+
 TEST_F(TestPage, TwentyPitchesWithoutASwing) {
   // Every unswung pitch is recorded 27 pixels late: three eighths of an inch.
   Test(Repeat(20, 27));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
+#include "lessons/reaction/reaction_times.h"
 #include "state/state.h"
 #include "support/program_fixture.h"
 
@@ -16,17 +17,21 @@ namespace {
 
 using testing::DrawOp;
 using testing::Drew;
+using testing::Halves;
 using testing::RecordingGraphics;
 using testing::TextsAt;
+using testing::TickHalves;
 
 constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 constexpr platform::Color kBlue = platform::RGB(23, 33, 204);
 constexpr platform::Color kYellow = platform::RGB(255, 235, 23);
 
-// Ten times of a and ten of b.
-std::vector<Double> Halves(Double a, Double b) {
-  std::vector<Double> times(10, a);
-  times.insert(times.end(), 10, b);
+// Patch times that vary about a mean of 72 ticks (1.2 seconds): five each of
+// 41, 42, 102 and 103 ticks.
+std::vector<Double> PatchesThatVary() {
+  std::vector<Double> times;
+  for (Integer ticks : {41, 42, 102, 103})
+    times.insert(times.end(), 5, static_cast<Double>(ticks) / 60.0);
   return times;
 }
 
@@ -152,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the patches vary: Welch has 19 degrees of freedom and stays above 0.05
         // while the pooled test falls below it, and the remark follows the pooled test.
         TestCase{"OnlyThePatchesVary",
-                 Halves(0.69, 1.71),
+                 PatchesThatVary(),
                  std::vector<Double>(20, 1.0),
                  {"1.20", "1.00"},
                  {"0.52", "0.00"},
@@ -182,10 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TestCase>& info) { return info.param.name; });
 
 TEST_F(ColorsLesson, WhenOnlyThePatchesVaryTheTwoTestsFallEitherSideOfFivePercent) {
-  SetTimes(Halves(0.69, 1.71), std::vector<Double>(20, 1.0));
+  SetTimes(PatchesThatVary(), std::vector<Double>(20, 1.0));
   const ColorsTest test = colorsTest();
   EXPECT_GE(test.welchP, 0.05);
   EXPECT_LT(test.pooledP, 0.05);
+}
+
+// Ten patch times of 20 ticks and ten of 55 make 750 ticks, a mean of exactly
+// 0.625 seconds: it shows as 0.63, however the twenty fractions of a second add up.
+TEST_F(ColorsLesson, AMeanOfExactlyAHalfHundredthRoundsUp) {
+  SetTimes(TickHalves(20, 55), TickHalves(30, 60));
+  gWindow = 4;
+  auto log = Paint();
+  EXPECT_EQ(RightEnd(*log, "0.63", 113), 340);
+  EXPECT_EQ(RightEnd(*log, "0.75", 129), 340);
 }
 
 TEST_F(ColorsLesson, TestScreenTextsAndHeadings) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -47,6 +48,26 @@ const char kLargerClose[] =
 const char kLargerSample[] = "\rA larger sample might provide more definitive estimates.";
 
 class BalloonAnalysisTest : public testing::LessonStateTest {};
+
+// Popping times of 2 x size + 0.4 x speed, the first balloon 0.05 seconds slower:
+// a speed slope of exactly 0.395 seconds per inch a second, which shows as 0.40.
+TEST_F(BalloonAnalysisTest, ACoefficientOfExactlyAHalfHundredthRoundsUp) {
+  SetRecord([](Integer size, Integer speed, Integer k) {
+    return 2 * size + 2 * speed / 5 + (k == 1 ? 5 : 0);
+  });
+  const BalloonRegressions r = balloonRegressions();
+  EXPECT_EQ(r.speedSlope, 0.395);
+  EXPECT_EQ(r.speedIntercept, 0.4625);
+  EXPECT_EQ(r.sizeSlope, 1.94);
+  EXPECT_EQ(r.sizeIntercept, 0.816);
+  EXPECT_EQ(r.multipleIntercept, 0.026);
+  writeBalloonPage(r);
+  const std::vector<String> page = Page();
+  for (const String& line :
+       {"\rPopping Time = 0.46 + 0.40Speed", "\rPopping Time = 0.82 + 1.94Size",
+        "\rPopping Time = 0.03 + 1.94Size + 0.40Speed"})
+    EXPECT_NE(std::find(page.begin(), page.end(), line), page.end()) << line;
+}
 
 TEST_F(BalloonAnalysisTest, ExactTimesGiveTheirOwnCoefficientsAndNoMultipleTest) {
   SetRecord(Exact);

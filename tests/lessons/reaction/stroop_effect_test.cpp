@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/games/recorded_drawing.h"
+#include "lessons/reaction/reaction_times.h"
 #include "platform/system.h"
 #include "state/state.h"
 #include "support/program_fixture.h"
@@ -17,20 +18,15 @@ namespace quillomat {
 namespace {
 
 using testing::DrawOp;
+using testing::Halves;
 using testing::RecordingGraphics;
 using testing::TextsAt;
+using testing::TickHalves;
 
 constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 constexpr platform::Color kRed = platform::RGB(237, 23, 31);
 
 const String kPlusMinus = "\u00B1";
-
-// Ten times of a and ten of b.
-std::vector<Double> Halves(Double a, Double b) {
-  std::vector<Double> times(10, a);
-  times.insert(times.end(), 10, b);
-  return times;
-}
 
 class StroopLesson : public testing::ProgramTest {
  protected:
@@ -160,13 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "0.26",
                   "0.11",
                   {kFirstOf19, "of an F value greater than 19.00 is 0.0000004."}},
+        // Means of 40, 45 and 50 ticks: F = 28.5 * 1000 / 13500 = 19 / 9.
         AnovaCase{"MeansCloseTogether",
-                  {Halves(0.42, 0.92), Halves(0.5, 1.0), Halves(0.58, 1.08)},
+                  {TickHalves(25, 55), TickHalves(30, 60), TickHalves(35, 65)},
                   {"0.67", "0.75", "0.83"},
                   "0.26",
                   "0.11",
-                  {"The F value is 1.95.  With 2 and 57 degrees of freedom, the probability",
-                   "of an F value greater than 1.95 is 0.150.  These results are suggestive",
+                  {"The F value is 2.11.  With 2 and 57 degrees of freedom, the probability",
+                   "of an F value greater than 2.11 is 0.128.  These results are suggestive",
                    "and might be made persuasive by a larger sample."}},
         AnovaCase{"EqualMeans",
                   {Halves(0.5, 1.0), Halves(0.5, 1.0), Halves(0.5, 1.0)},
@@ -190,9 +187,9 @@ TEST_F(StroopLesson, TestLeavesTheProbabilityOfF) {
   SetTimes({Halves(0.5, 1.0), Halves(0.5, 1.0), Halves(0.5, 1.0)});
   EXPECT_EQ(stroopAnova().prob, 1.0);
   EXPECT_EQ(gProb, 1.0);
-  SetTimes({Halves(0.42, 0.92), Halves(0.5, 1.0), Halves(0.58, 1.08)});
+  SetTimes({TickHalves(25, 55), TickHalves(30, 60), TickHalves(35, 65)});
   const StroopAnova anova = stroopAnova();
-  EXPECT_NEAR(anova.F, 1.9456, 1e-4);
+  EXPECT_NEAR(anova.F, 19.0 / 9.0, 1e-12);
   EXPECT_GT(gProb, 0.05);
   EXPECT_LT(gProb, 0.25);
 }

@@ -567,6 +567,156 @@ TEST_F(SampleMeansTest, HistogramsScreenLaysTheCurveOverTheLowerHistogramOnly) {
   EXPECT_EQ(gMaxPlotX(2), gMaxPlotX(1));
 }
 
+// ---- Every mean from its sample's whole sum ---------------------------------------
+
+// A sample's mean to one decimal, halves away from zero, worked out in whole
+// numbers from its sum: sum / 20 in tenths is sum / 2, rounded up at a half.
+String MeanTenths(Integer sum) {
+  const Integer tenths = (sum + 1) / 2;
+  return platform::Str(tenths / 10) + "." + platform::Str(tenths % 10);
+}
+
+// The sample means rounded to whole values, halves away from zero, and counted
+// in the lower histogram's bins: a bin is 2 wide from half a unit below gMinVal.
+std::vector<Integer> MeanBinCounts(const std::vector<Integer>& sums) {
+  std::vector<Integer> counts(static_cast<std::size_t>(gLastObs), 0);
+  for (Integer sum : sums) {
+    const Integer rounded = (sum + 10) / 20;
+    counts[static_cast<std::size_t>((rounded - gMinVal) / 2)] += 1;
+  }
+  return counts;
+}
+
+std::vector<Integer> SampleSums() {
+  std::vector<Integer> sums;
+  for (Integer k = 1; k <= 50; ++k) {
+    Integer sum = 0;
+    for (Integer j = 1; j <= 20; ++j)
+      sum += gPopulation(20 * (k - 1) + j);
+    sums.push_back(sum);
+  }
+  return sums;
+}
+
+// What the screens show of the sample means, against their whole sums.
+struct MeansShown {
+  Integer wrongRows = 0;       // data table means that differ from MeanTenths
+  Integer misplacedBins = 0;   // lower histogram bars one count off
+  bool reportDiffers = false;  // the mean of the means printed unlike the observations'
+  bool meansDiffer = false;    // the mean of the means not exactly the observations'
+};
+
+MeansShown CompareWithSums() {
+  MeansShown shown;
+  const std::vector<Integer> sums = SampleSums();
+  for (Integer k = 1; k <= 50; ++k)
+    if (Value(gDPVar(100 + k), 1) != MeanTenths(sums[static_cast<std::size_t>(k - 1)]))
+      shown.wrongRows += 1;
+  const std::vector<Integer> counts = MeanBinCounts(sums);
+  for (Integer j = 1; j < gLastObs; ++j) {
+    // A bin's density: its count of the 50 means over its width of 2.
+    const Double expected = static_cast<Double>(counts[static_cast<std::size_t>(j - 1)]) / 100.0;
+    if (std::fabs(gYToGraph(j, 2) - expected) > 1e-9) shown.misplacedBins += 1;
+  }
+  shown.reportDiffers = Value(gMean, 2) != Value(gPopMean, 2);
+  shown.meansDiffer = gMean != gPopMean;
+  return shown;
+}
+
+// Exactly half-way means, as twenty added fractions v / 20 leave them a hair
+// low: a sample of nineteen 39s and then a 48 sums to 789, a mean of 39.45;
+// ten 44s and then ten 43s sum to 870, a mean of 43.5.
+TEST_F(SampleMeansTest, AMeanOfExactlyAHalfRoundsUpInTheTableAndTheHistogram) {
+  // min 10, max 80, uniform: v = Round(10 + 70 u).
+  std::vector<Double> draws = {0.45, 0.5, 0.1};
+  const auto value = [&draws](Integer v, Integer times) {
+    for (Integer i = 0; i < times; ++i)
+      draws.push_back(static_cast<Double>(v - 10) / 70.0);
+  };
+  value(39, 19);
+  value(48, 1);
+  value(44, 10);
+  value(43, 10);
+  value(50, 960);
+  platform::ScriptedRandom scripted(draws);
+  platform::SetRandomSource(&scripted);
+  ASSERT_TRUE(Choose("UncertaintySampleMeans"));
+  ASSERT_EQ((std::vector<Integer>{gMinVal, gMaxVal, gPopulation(20), gPopulation(40)}),
+            (std::vector<Integer>{10, 80, 48, 43}));
+  EXPECT_EQ(Value(gDPVar(101), 1), "39.5");
+  EXPECT_EQ(Value(gDPVar(102), 1), "43.5");
+  ToQuiz();
+  // Bins from 9.5, 2 wide: 42 and 43 share bin 17, 44 and 45 bin 18.
+  EXPECT_EQ(gYToGraph(17, 2), 0.0);
+  EXPECT_DOUBLE_EQ(gYToGraph(18, 2), 1.0 / 50.0 / 2.0);
+  const MeansShown shown = CompareWithSums();
+  EXPECT_EQ(shown.wrongRows, 0);
+  EXPECT_EQ(shown.misplacedBins, 0);
+  EXPECT_FALSE(shown.reportDiffers);
+  EXPECT_FALSE(shown.meansDiffer);
+}
+
+// Each value's share is its count over the 1000 observations, divided once: a
+// bin holding 60 of them has a density of exactly 0.03, and the upper chart's
+// y axis ends there, at its third step of 0.01, where 60 added shares of
+// 1/1000 would end a hair above it and take a fourth step.
+TEST_F(SampleMeansTest, TheObservationsAxisEndsAtTheHighestBar) {
+  // min 10, max 80, uniform: v = Round(10 + 70 u); 60 of the value 50, the
+  // rest spread evenly over the values of the other bins, 10 to 79.
+  std::vector<Integer> others;
+  for (Integer v = 10; v <= 79; ++v)
+    if (v != 50 && v != 51) others.push_back(v);
+  std::vector<Double> draws = {0.45, 0.5, 0.1};
+  for (Integer l = 1; l <= 1000; ++l) {
+    const Integer v = l <= 60 ? 50 : others[static_cast<std::size_t>(l - 61) % others.size()];
+    draws.push_back(static_cast<Double>(v - 10) / 70.0);
+  }
+  platform::ScriptedRandom scripted(draws);
+  platform::SetRandomSource(&scripted);
+  ASSERT_TRUE(Choose("UncertaintySampleMeans"));
+  ASSERT_EQ(gPopulation(1), 50);
+  ToQuiz();
+  // Bins from 9.5, 2 wide: 50 and 51 make bin 21.
+  EXPECT_EQ(gYToGraph(21, 1), 0.03);
+  Double highest = 0.0;
+  for (Integer j = 1; j < gLastObs; ++j)
+    highest = std::max(highest, gYToGraph(j, 1));
+  EXPECT_EQ(highest, 0.03);
+  EXPECT_EQ(gMajorYMarks(1), 3);
+  EXPECT_NEAR(gMaxPlotY(1), 0.03, 1e-12);
+}
+
+// Over many seeded exercises every row of the data table, every bar of the
+// means' histogram and the report's mean of the means agree with what the
+// samples' whole sums give.
+TEST_F(SampleMeansTest, SeededExercisesShowEveryMeanAsItsWholeSumGivesIt) {
+  constexpr Integer kExercises = 1000;
+  Integer wrongRows = 0, exercisesWithWrongRows = 0, misplacedExercises = 0, reportsDiffering = 0,
+          meansDiffering = 0;
+  for (Integer seed = 1; seed <= kExercises; ++seed) {
+    platform::SeededRandom seeded(static_cast<std::uint64_t>(seed));
+    platform::SetRandomSource(&seeded);
+    ASSERT_TRUE(Choose("UncertaintySampleMeans"));
+    for (Integer k = 1; k <= 50; ++k)
+      gSelected(k) = 1;
+    gNumSelected = 50;
+    meansQuizStep();  // "Okay" on the grid: the charts
+    ASSERT_EQ(gWindow, 2);
+    const MeansShown shown = CompareWithSums();
+    wrongRows += shown.wrongRows;
+    if (shown.wrongRows > 0) exercisesWithWrongRows += 1;
+    if (shown.misplacedBins > 0) misplacedExercises += 1;
+    if (shown.reportDiffers) reportsDiffering += 1;
+    if (shown.meansDiffer) meansDiffering += 1;
+    platform::SetRandomSource(nullptr);
+  }
+  EXPECT_EQ(wrongRows, 0) << "in " << exercisesWithWrongRows << " of " << kExercises
+                          << " exercises";
+  EXPECT_EQ(misplacedExercises, 0);
+  EXPECT_EQ(reportsDiffering, 0);
+  EXPECT_EQ(meansDiffering, 0);
+}
+
 TEST_F(SampleMeansTest, HelpOnEveryStepAndBackWithTheQuizAnswersKept) {
   auto helpAndBack = [&](Integer fragments) {
     const Step before = Now();
