@@ -3,9 +3,8 @@
 // A lesson shows gNumPop stimuli in random order; the user answers each with the
 // colour button of its colour code, and the time from putting a stimulus up to
 // the press of its right answer (the button going down) is stored for that
-// stimulus. After the last answer PlayButton
-// steps between the table of times ("Test" shows the test) and the test ("Data"
-// shows the times again).
+// stimulus. After the last answer PlayButton steps between the table of times
+// ("Test" shows the test) and the test ("Data" shows the times again).
 //
 // State, in the lesson variables: gWindow the screen (1 intro, 2 trial, 3 times,
 // 4 test); gNumPop the number of stimuli and trials; per stimulus k:
