@@ -17,11 +17,7 @@
 // set. `--rounds N` changes the number of rounds (40). One unmeasured round of
 // each comes first, so that both start from warm file caches. It takes a few
 // seconds per platform; continuous integration does not run it.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,9 +28,12 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace {
+
+using quillomat::bench::Spread;
+using quillomat::bench::SpreadOf;
 
 struct Launch {
   double milliseconds = 0;
@@ -45,64 +44,18 @@ struct Launch {
 
 // Launches the probe in `mode` on `platform` and waits for it to quit.
 Launch RunProbe(const char* mode, const std::string& platform) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry)
-    if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0) environment.emplace_back(*entry);
-  environment.push_back("QT_QPA_PLATFORM=" + platform);
-  std::vector<char*> envp;
-  for (std::string& entry : environment)
-    envp.push_back(entry.data());
-  envp.push_back(nullptr);
-
-  std::string path = QUILLOMAT_STARTUP_PROBE;
-  std::vector<char*> args = {path.data(), const_cast<char*>(mode), nullptr};
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  // Qt's notes on the platform would bury the figures.
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  if (spawned != 0) {
-    close(pipeFds[0]);
-    return {};
-  }
-  std::string output;
-  char buffer[256];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-    output.append(buffer, static_cast<std::size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return {};
-
-  const long long frameNs = std::atoll(output.c_str());
+  const quillomat::bench::ChildRun run =
+      quillomat::bench::RunChild(QUILLOMAT_STARTUP_PROBE, {mode}, platform);
+  const long long frameNs = std::atoll(run.output.c_str());
   const long long startNs =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::nanoseconds>(run.start.time_since_epoch()).count();
   Launch launch;
   launch.milliseconds = static_cast<double>(frameNs - startNs) * 1e-6;
-  launch.peakKilobytes = usage.ru_maxrss;
+  launch.peakKilobytes = run.usage.ru_maxrss;
   auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
-  launch.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
-  launch.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && frameNs > startNs;
+  launch.cpuMilliseconds = ms(run.usage.ru_utime) + ms(run.usage.ru_stime);
+  launch.ok = run.ok && frameNs > startNs;
   return launch;
-}
-
-struct Spread {
-  double min = 0, median = 0, max = 0;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-  return {values.front(), median, values.back()};
 }
 
 void PrintTable(const char* title, const Spread& bare, const Spread& program, const Spread& ratio) {

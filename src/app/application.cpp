@@ -100,7 +100,12 @@ void StartProgram() {
   for (platform::MenuItem* item : bar.Items()) {
     if (item->Role() == platform::MenuRole::Separator) continue;
     const String name = item->Name();
-    bar.SetHandler(name, [name] { return RunMenuHandler(name); });
+    // Every item leaves the screen shown, so the motion there stops first: a
+    // lesson's set-up starts afresh, and Help and About resume it on "Okay".
+    bar.SetHandler(name, [name] {
+      MainWindow().splashTimer().Hold();
+      return RunMenuHandler(name);
+    });
   }
   bar.SetEnableMenuItemsHandler([] { app().Event_EnableMenuItems(); });
   // While the splash runs the lessons and About wait; the enabling pass leaves

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "platform/qt_graphics.h"
 
 namespace platform {
@@ -78,6 +79,7 @@ void Control::SetVisible(bool visible) {
     if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
   }
   widget_->setVisible(visible);
+  if (!visible && !hidden) Hidden();
   if (visible && hidden) Shown();
 }
 bool Control::Enabled() const {
@@ -99,6 +101,7 @@ PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (action_ && Visible()) action_();
   });
+  QObject::connect(button, &QPushButton::pressed, button, [this] { pressTicks_ = Ticks(); });
 }
 
 String PushButton::Caption() const {
@@ -228,6 +231,12 @@ bool TextField::IsWindowFocus() const {
 void TextField::Hiding() {
   regainFocus_ = IsWindowFocus();
 }
+// Qt passes the focus of a widget being hidden on to another control only when
+// one can take it; with none shown, the hidden field would keep the focus and
+// its cursor would go on blinking, waking the program twice a second.
+void TextField::Hidden() {
+  if (IsWindowFocus()) widget_->clearFocus();
+}
 void TextField::Shown() {
   if (regainFocus_) SetFocus();
   regainFocus_ = false;
@@ -250,10 +259,21 @@ void SetManualTimers(bool manual) {
 
 void Timer::SetMode(Integer mode) {
   mode_ = mode;
+  heldMode_ = 0;
   if (mode == 0 || gManualTimers)
     timer_->stop();
   else if (!timer_->isActive())
     timer_->start();
+}
+
+void Timer::Hold() {
+  const Integer mode = mode_;
+  SetMode(0);
+  heldMode_ = mode;
+}
+
+void Timer::Resume() {
+  if (heldMode_ != 0) SetMode(heldMode_);
 }
 
 void Timer::SetPeriod(Integer milliseconds) {

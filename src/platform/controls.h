@@ -35,8 +35,10 @@ class Control {
 
  protected:
   explicit Control(QWidget* widget) : widget_(widget) {}
-  // Called by SetVisible just before the control is hidden and just after it is shown.
+  // Called by SetVisible just before and just after the control is hidden, and
+  // just after it is shown.
   virtual void Hiding() {}
+  virtual void Hidden() {}
   virtual void Shown() {}
   QWidget* widget_;
 };
@@ -50,9 +52,14 @@ class PushButton : public Control {
   void SetAction(std::function<void()> action);
   // Presses the button as a user would: only when it is shown and enabled.
   void Press();
+  // The clock tick at which the button last went down: a mouse press on it, the
+  // key that presses it (Space, or Return for the default button), or Press().
+  // Its action follows when the button comes back up.
+  Integer PressTicks() const { return pressTicks_; }
 
  private:
   std::function<void()> action_;
+  Integer pressTicks_ = 0;
 };
 
 class RadioButton : public Control {
@@ -107,7 +114,9 @@ class TextField : public Control {
  protected:
   // A field hidden while it holds the window's keyboard focus (Help, About)
   // takes the focus back when it is shown again, so typing is never lost.
+  // Hidden, it keeps no focus, so its cursor does not blink unseen.
   void Hiding() override;
+  void Hidden() override;
   void Shown() override;
 
  private:
@@ -131,6 +140,10 @@ class Timer {
   ~Timer();
   Integer Mode() const { return mode_; }
   void SetMode(Integer mode);
+  // Hold stops a running timer until Resume starts it again. Resume does
+  // nothing unless Hold stopped the timer and its mode has not been set since.
+  void Hold();
+  void Resume();
   void SetPeriod(Integer milliseconds);
   void SetAction(std::function<void()> action);
   // Runs the action once, as a tick of the running timer would.
@@ -140,6 +153,8 @@ class Timer {
   std::unique_ptr<QTimer> timer_;
   std::function<void()> action_;
   Integer mode_ = 0;
+  // The mode that Hold stopped, 0 when nothing is held.
+  Integer heldMode_ = 0;
 };
 
 }  // namespace platform

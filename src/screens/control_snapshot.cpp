@@ -98,6 +98,9 @@ void restoreWindow() {
     ShowIfSaved(window.GroupBox1(i), kGroupBoxSlot + i);
   play.SetCaption(gControlMsg);
   window.SetTitle(gControlTitle);
+  // The motion that choosing Help or About held goes on, from where the clock
+  // has put it by now.
+  window.splashTimer().Resume();
   window.Refresh();
 }
 

@@ -14,9 +14,11 @@
 // the balls in each bin (bin 14 never receives one); gMean, gSD and chart slot 3
 // the normal curve (mean 6, standard deviation the square root of 3).
 //
-// The run is driven by the window's timer: each tick takes the steps that are
-// due by the clock (one step moves the ball one pixel, bounces it or lands it)
-// and repaints what they changed; the paint draws the ball from the state.
+// The run is driven by the window's timer: the first firing in each new tick of
+// the clock takes one tick's steps (one step moves the ball one pixel, bounces
+// it or lands it) and repaints what they changed; the paint draws the ball from
+// the state. A frame never takes more, so a stall delays the run instead of
+// dropping balls unseen into the bins.
 // Until the run ends no input is taken: PlayButton is hidden and the menus are
 // disabled.
 #pragma once
@@ -29,8 +31,9 @@ namespace quillomat {
 // Screen 3's grey field, which is also the colour the run leaves where a ball was.
 inline constexpr platform::Color kGaltonField = platform::RGB(204, 199, 194);
 
-// The run's pace: steps per tick of the clock (60 ticks a second). A run of
-// some 440 balls takes about 110,000 steps, so close to two minutes.
+// The run's pace: steps per tick of the clock (60 ticks a second), and the
+// most that one frame takes. A run of some 440 balls takes about 110,000
+// steps, so close to two minutes.
 inline constexpr Integer kGaltonStepsPerTick = 16;
 
 // Where a run stands, besides the lesson variables above.
@@ -52,8 +55,9 @@ struct GaltonRunState {
   Integer bin = 0;
   Integer place = 0;
   Integer restLine = 0;
-  // The tick the run started at and the steps taken since.
-  Integer startTick = 0;
+  // The clock tick of the last frame that took steps, and the steps taken
+  // since the run started.
+  Integer lastTick = 0;
   Integer steps = 0;
   // The area the steps since the last repaint changed, as edges (empty when
   // right < left).
@@ -78,7 +82,8 @@ void GaltonRun();
 // One step of the run: a pixel of fall, a bounce, a landing, a pixel of
 // settling or the end of a ball (the next one, or the end of the run).
 void galtonStep();
-// The timer's tick: the steps due by the clock, then one repaint of what changed.
+// The timer's firing: in a new tick of the clock, one tick's steps and one
+// repaint of what they changed; otherwise nothing.
 void galtonTimer();
 bool galtonRunning();
 

@@ -161,7 +161,7 @@ void GaltonRun() {
   r = GaltonRunState{};
   r.phase = GaltonPhase::Falling;
   r.origin = platform::Round(static_cast<Double>(gXpixel) - 110.5);
-  r.startTick = platform::Ticks();
+  r.lastTick = platform::Ticks();
   MenuBar1().SetEnabled(false);
   MainWindow().splashTimer().SetMode(2);
 }
@@ -186,8 +186,11 @@ void galtonStep() {
 void galtonTimer() {
   GaltonRunState& r = run();
   if (r.phase == GaltonPhase::Idle) return;
-  const Integer due = (platform::Ticks() - r.startTick) * kGaltonStepsPerTick;
-  while (r.phase != GaltonPhase::Idle && r.steps < due) {
+  const Integer now = platform::Ticks();
+  if (now <= r.lastTick) return;
+  // One tick's steps, however many ticks have passed since the last frame.
+  r.lastTick = now;
+  for (Integer i = 0; i < kGaltonStepsPerTick && r.phase != GaltonPhase::Idle; ++i) {
     galtonStep();
     r.steps += 1;
   }

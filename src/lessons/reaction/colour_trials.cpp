@@ -1,5 +1,7 @@
 #include "lessons/reaction/colour_trials.h"
 
+#include <algorithm>
+
 #include "charts/palette.h"
 #include "charts/text_painters.h"
 #include "lessons/lesson_common.h"
@@ -107,7 +109,12 @@ void colourTrialAnswer(Integer index, Integer buttons, const platform::Rect& sti
     platform::Beep();
     return;
   }
-  if (gMoves > 0) gDPVar(gOrder(gMoves)) = static_cast<Double>(platform::Ticks() - gK) / 60.0;
+  if (gMoves > 0) {
+    // The time ends when the button went down, however long it was held; a
+    // press held since before the stimulus went up counts from the stimulus.
+    const Integer pressed = std::max(MainWindow().ColorButton(index).PressTicks(), gK);
+    gDPVar(gOrder(gMoves)) = static_cast<Double>(pressed - gK) / 60.0;
+  }
   if (gMoves < gNumPop)
     putUpNextStimulus(stimulusArea);
   else

@@ -2,9 +2,9 @@
 //
 // A lesson shows gNumPop stimuli in random order; the user answers each with the
 // colour button of its colour code, and the time from putting a stimulus up to
-// its right answer is stored for that stimulus. After the last answer PlayButton
-// steps between the table of times ("Test" shows the test) and the test ("Data"
-// shows the times again).
+// the press of its right answer (the button going down) is stored for that
+// stimulus. After the last answer PlayButton steps between the table of times
+// ("Test" shows the test) and the test ("Data" shows the times again).
 //
 // State, in the lesson variables: gWindow the screen (1 intro, 2 trial, 3 times,
 // 4 test); gNumPop the number of stimuli and trials; per stimulus k:
@@ -40,8 +40,9 @@ void drawPresentationOrder();
 // and hidden until the last answer; every other control hidden; the arrow cursor.
 void setUpTrialControls(Integer count, Integer firstLeft);
 
-// A press of ColorButton(index) during the trials. A wrong answer beeps and
-// changes nothing; a right one stores the time of the stimulus shown and puts up
+// A press of ColorButton(index) during the trials, run as the button comes back
+// up. A wrong answer beeps and changes nothing; a right one stores the time of
+// the stimulus shown, up to the moment the button went down, and puts up
 // the next, repainting only the trial line and `stimulusArea`; the answer to the
 // last trial hides the `buttons` answer buttons and shows the times.
 void colourTrialAnswer(Integer index, Integer buttons, const platform::Rect& stimulusArea);

@@ -305,9 +305,29 @@ TEST_F(GaltonTest, TheClockPacesTheRunAndEachTickRepaintsOnlyWhatMoved) {
   Window().splashTimer_Action();
   EXPECT_EQ(gGaltonRun.steps, kGaltonStepsPerTick);
 
-  // A late tick catches up: the steps depend on the clock, not on the ticks fired.
-  Tick(5);
-  EXPECT_EQ(gGaltonRun.steps, 6 * kGaltonStepsPerTick);
+  for (Integer tick = 2; tick <= 60; ++tick)
+    Tick();
+  EXPECT_EQ(gGaltonRun.steps, 60 * kGaltonStepsPerTick) << "a second of the run";
+}
+
+TEST_F(GaltonTest, AStallDelaysTheRunInsteadOfDroppingBallsUnseen) {
+  StartRun();
+  for (Integer tick = 1; tick <= 1800; ++tick)
+    Tick();
+  const Integer steps = gGaltonRun.steps, balls = Balls();
+  ASSERT_GT(balls, 0);
+
+  // Five seconds without a frame, then one: it takes one tick's steps, not the
+  // 300 ticks' worth, so no ball lands in a bin that nobody saw fall.
+  Window().ClearRepaintRequests();
+  Tick(300);
+  EXPECT_EQ(gGaltonRun.steps, steps + kGaltonStepsPerTick);
+  EXPECT_LE(Balls(), balls + 1);
+  EXPECT_EQ(Window().RepaintRequests().size(), 1u);
+
+  // The run then goes on at its usual pace from where it stood.
+  Tick();
+  EXPECT_EQ(gGaltonRun.steps, steps + 2 * kGaltonStepsPerTick);
 }
 
 TEST_F(GaltonTest, TheFakeClockDrivesAWholeRunToTheCurveWhileNoInputActs) {
@@ -318,12 +338,12 @@ TEST_F(GaltonTest, TheFakeClockDrivesAWholeRunToTheCurveWhileNoInputActs) {
     ++ticks;
     if (ticks % 60 == 0) Window().Flush();
     if (ticks == 600) {
-      // Ten seconds in: the menus, clicks, keys and Return do nothing.
+      // Ten seconds in: no menu item, click, key or Return leaves the run.
       const Integer steps = gGaltonRun.steps, balls = Balls();
       EXPECT_FALSE(MenuBar1().Enabled());
-      EXPECT_FALSE(Choose("UncertaintyPickaDoor"));
-      EXPECT_FALSE(Choose("HelpwithWindow"));
-      EXPECT_FALSE(Choose("UncertaintyGaltonsApparatus"));
+      for (platform::MenuItem* item : MenuBar1().Items())
+        if (item->Role() != platform::MenuRole::Separator)
+          EXPECT_FALSE(Choose(item->Name())) << item->Name();
       QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {}, QPoint(320, 150));
       QTest::keyClick(Window().ContentWidget(), Qt::Key_Return);
       QTest::keyClick(Window().ContentWidget(), Qt::Key_Space);
@@ -334,6 +354,7 @@ TEST_F(GaltonTest, TheFakeClockDrivesAWholeRunToTheCurveWhileNoInputActs) {
       EXPECT_EQ(gGaltonRun.steps, steps);
       EXPECT_EQ(Balls(), balls);
       EXPECT_FALSE(Window().PlayButton().Visible());
+      EXPECT_EQ(Window().splashTimer().Mode(), 2);
     }
   }
   ASSERT_FALSE(galtonRunning());
@@ -675,11 +696,12 @@ TEST_F(GaltonTest, GalleryOfEveryScreen) {
   SaveToGallery("galton_2_theory");
   PressPlay();
   SaveToGallery("galton_3_empty_apparatus");
-  Tick(1800);  // half a minute in
+  for (Integer tick = 1; tick <= 1800; ++tick)  // half a minute in
+    Tick();
   ASSERT_TRUE(galtonRunning());
   SaveToGallery("galton_4_mid_run");
   while (galtonRunning())
-    Tick(600);
+    Tick();
   SaveToGallery("galton_5_curve");
   ASSERT_TRUE(Choose("HelpwithWindow"));
   SaveToGallery("galton_6_help_on_the_result");

@@ -204,6 +204,14 @@ TEST_F(MeanMedianSDTyping, TypingReachesTheNumberFieldAfterHelpAndAbout) {
   }
 }
 
+TEST_F(MeanMedianSDTyping, TheFieldLeftForAScreenWhereNoControlTakesTheFocusLetsItGo) {
+  ASSERT_TRUE(FieldHasFocus());
+  // Boxplots shows no control that the keyboard focus could pass to.
+  ASSERT_TRUE(Choose("DescribingBoxplots"));
+  EXPECT_FALSE(Window().addBox().Visible());
+  EXPECT_FALSE(FieldHasFocus()) << "a hidden field holding the focus blinks unseen";
+}
+
 TEST_F(MeanMedianSDTyping, TypingReachesTheNumberFieldAfterAButtonIsClicked) {
   Type("3");
   ClickButton(Window().PlayButton());  // "Add"

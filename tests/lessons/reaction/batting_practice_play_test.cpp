@@ -112,6 +112,28 @@ TEST_F(BattingPlay, ThePitchShowsTheBallAQuarterSecondThenMovesByElapsedTicks) {
   EXPECT_FALSE(BlackAt(320, 54));
 }
 
+TEST_F(BattingPlay, ATimerFiringSeveralTimesATickRepaintsOnlyAtTheFirst) {
+  Press();
+  Pitch(52, 0.3);
+  Integer ticks = 0;
+  bool swung = false;
+  while (TimerOn() && ticks < 1000) {
+    // The pitch, the swing at y 200, the batted ball's flight and the pauses.
+    if (!swung && gType == 1 && gYpixel >= 200) {
+      Press();
+      swung = true;
+    }
+    TickAt(clock_.Ticks() + 1);
+    ++ticks;
+    Window().ClearRepaintRequests();
+    for (int firing = 0; firing < 7 && TimerOn(); ++firing)
+      Window().splashTimer_Action();
+    EXPECT_TRUE(Window().RepaintRequests().empty()) << "tick " << ticks << ", job " << gType;
+  }
+  EXPECT_TRUE(swung);
+  EXPECT_EQ(gMoves, 2) << "the pitch came to its end";
+}
+
 TEST_F(BattingPlay, APerfectSwingScoresFiveAndTheBallRestsBeyondTheFence) {
   Press();
   Window().ClearRepaintRequests();

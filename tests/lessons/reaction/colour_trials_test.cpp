@@ -215,6 +215,40 @@ TEST_P(ColourTrials, ATimeRunsFromThePutUpToTheRightAnswerThroughWrongOnes) {
   EXPECT_EQ(Window().RepaintRequests(), expected);
 }
 
+TEST_P(ColourTrials, AnAnswerIsTimedWhenItsButtonGoesDownNotWhenItComesUp) {
+  Answer(gM);
+  // The mouse: the right button down 20 ticks after the stimulus, up a second later.
+  Integer stimulus = gOrder(1);
+  Integer putUp = gK;
+  QWidget* button = Window().ColorButton(gM - 1).Widget();
+  clock_.SetTicks(putUp + 20);
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(gMoves, 1) << "the answer comes as the button comes up";
+  clock_.SetTicks(putUp + 80);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(gMoves, 2);
+  EXPECT_DOUBLE_EQ(gDPVar(stimulus), 20.0 / 60.0);
+  EXPECT_EQ(gK, putUp + 80) << "the next stimulus goes up at the release";
+
+  // The keyboard: Space down on the right button, up half a second later.
+  stimulus = gOrder(2);
+  putUp = gK;
+  button = Window().ColorButton(gM - 1).Widget();
+  clock_.SetTicks(putUp + 33);
+  QTest::keyPress(button, Qt::Key_Space);
+  clock_.SetTicks(putUp + 63);
+  QTest::keyRelease(button, Qt::Key_Space);
+  ASSERT_EQ(gMoves, 3);
+  EXPECT_DOUBLE_EQ(gDPVar(stimulus), 33.0 / 60.0);
+
+  // A press that slides off the button before it comes up answers nothing.
+  button = Window().ColorButton(gM - 1).Widget();
+  clock_.SetTicks(gK + 10);
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, -30));
+  EXPECT_EQ(gMoves, 3);
+}
+
 TEST_P(ColourTrials, EveryStimulusIsShownOnceAndTimedByItsNumber) {
   const LessonCase c = GetParam();
   for (Integer k = 0; k <= 200; ++k)
