@@ -1,6 +1,5 @@
 #include "platform/controls.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,11 +74,12 @@ void Control::SetVisible(bool visible) {
     // Qt would pass the focus of a hidden control on as if Tab had been pressed,
     // and the next button would show a focus frame and take Space. The focus
     // goes back to the window instead; only Tab moves it to a control.
-    QWidget* focus = QApplication::focusWidget();
+    // A hidden number field left with the focus would also go on blinking its
+    // cursor unseen, waking the program twice a second.
+    QWidget* focus = widget_->window()->focusWidget();
     if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
   }
   widget_->setVisible(visible);
-  if (!visible && !hidden) Hidden();
   if (visible && hidden) Shown();
 }
 bool Control::Enabled() const {
@@ -230,12 +230,6 @@ bool TextField::IsWindowFocus() const {
 }
 void TextField::Hiding() {
   regainFocus_ = IsWindowFocus();
-}
-// Qt passes the focus of a widget being hidden on to another control only when
-// one can take it; with none shown, the hidden field would keep the focus and
-// its cursor would go on blinking, waking the program twice a second.
-void TextField::Hidden() {
-  if (IsWindowFocus()) widget_->clearFocus();
 }
 void TextField::Shown() {
   if (regainFocus_) SetFocus();

@@ -35,10 +35,9 @@ class Control {
 
  protected:
   explicit Control(QWidget* widget) : widget_(widget) {}
-  // Called by SetVisible just before and just after the control is hidden, and
-  // just after it is shown.
+  // Called by SetVisible just before the control is hidden and just after it is
+  // shown. A hidden control keeps no keyboard focus.
   virtual void Hiding() {}
-  virtual void Hidden() {}
   virtual void Shown() {}
   QWidget* widget_;
 };
@@ -116,7 +115,6 @@ class TextField : public Control {
   // takes the focus back when it is shown again, so typing is never lost.
   // Hidden, it keeps no focus, so its cursor does not blink unseen.
   void Hiding() override;
-  void Hidden() override;
   void Shown() override;
 
  private:

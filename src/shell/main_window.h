@@ -57,6 +57,8 @@ class LessonWindow : public platform::Window {
 
   std::array<platform::GroupBox*, 3> groupBox1_{};
   platform::Timer* splashTimer_ = nullptr;
+  // The clock tick of the timer's last routed firing.
+  Integer lastTimerTick_ = -1;
   platform::PushButton* playButton_ = nullptr;
   platform::PushButton* histogramButton_ = nullptr;
   platform::ScrollBar* resultsScrollBar_ = nullptr;

@@ -1,5 +1,6 @@
 // The main window's events and control actions, each routed by gResult to the
 // screen shown (see screen_routes.h).
+#include "platform/clock.h"
 #include "platform/fonts.h"
 #include "shell/main_window.h"
 #include "state/state.h"
@@ -25,6 +26,12 @@ bool LessonWindow::Event_KeyDown(const String&) {
 }
 
 void LessonWindow::splashTimer_Action() {
+  // The timer fires several times a tick so that no tick of the clock is
+  // missed. Everything it drives moves by the clock, so a second firing in the
+  // same tick has nothing new to move or to show, and is passed over.
+  const Integer now = platform::Ticks();
+  if (now == lastTimerTick_) return;
+  lastTimerTick_ = now;
   const ScreenRoutes* routes = ScreenRoutesFor(gResult);
   if (routes != nullptr && routes->timer) routes->timer();
 }

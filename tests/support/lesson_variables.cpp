@@ -59,7 +59,7 @@ void AddLessonHeldState(LessonVariables& out) {
   const GaltonRunState& run = gGaltonRun;
   std::ostringstream galton;
   galton << static_cast<int>(run.phase) << " " << run.ballShown << " " << run.origin << " "
-         << run.bin << " " << run.place << " " << run.restLine << " " << run.startTick << " "
+         << run.bin << " " << run.place << " " << run.restLine << " " << run.lastTick << " "
          << run.steps << " " << run.changedLeft << " " << run.changedTop << " " << run.changedRight
          << " " << run.changedBottom;
   out["gGaltonRun"] = galton.str();

@@ -50,15 +50,6 @@ inline constexpr Integer kPitchesPerGame = 20;
 inline constexpr Integer kPitchDelayTicks = 15;
 inline constexpr Integer kBatReturnTicks = 2;
 inline constexpr Integer kNextPitchTicks = 12;
-// The clock tick and the job (gType) of the timer's last step on this screen.
-// The timer fires several times a tick; a job takes one step a tick, since
-// nothing it shows moves in between.
-struct BattingTimerStamp {
-  Integer tick = -1;
-  Integer job = 0;
-};
-inline BattingTimerStamp gBattingLastStep;
-
 // The widest timing distance, in pixels, that still hits the ball.
 inline constexpr Integer kWidestHit = 25;
 // The histogram column of the misses.

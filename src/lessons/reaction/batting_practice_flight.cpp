@@ -109,9 +109,6 @@ void baseballReset() {
 }
 
 void baseballTimerStep() {
-  const Integer now = platform::Ticks();
-  if (gBattingLastStep.tick == now && gBattingLastStep.job == gType) return;
-  gBattingLastStep = {now, gType};
   switch (gType) {
     case 1:
       baseballPitch();

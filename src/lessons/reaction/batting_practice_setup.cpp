@@ -36,7 +36,6 @@ void OpenBaseball() {
   window.SetMouseCursor(platform::Cursor::Arrow);
   // A ball still moving in an abandoned game stops here.
   window.splashTimer().SetMode(0);
-  gBattingLastStep = BattingTimerStamp{};
 
   gNumPop = kPitchesPerGame;
   gMoves = 0;

@@ -341,9 +341,11 @@ TEST_F(GaltonTest, TheFakeClockDrivesAWholeRunToTheCurveWhileNoInputActs) {
       // Ten seconds in: no menu item, click, key or Return leaves the run.
       const Integer steps = gGaltonRun.steps, balls = Balls();
       EXPECT_FALSE(MenuBar1().Enabled());
-      for (platform::MenuItem* item : MenuBar1().Items())
-        if (item->Role() != platform::MenuRole::Separator)
+      for (platform::MenuItem* item : MenuBar1().Items()) {
+        if (item->Role() != platform::MenuRole::Separator) {
           EXPECT_FALSE(Choose(item->Name())) << item->Name();
+        }
+      }
       QTest::mouseClick(Window().ContentWidget(), Qt::LeftButton, {}, QPoint(320, 150));
       QTest::keyClick(Window().ContentWidget(), Qt::Key_Return);
       QTest::keyClick(Window().ContentWidget(), Qt::Key_Space);

@@ -211,8 +211,8 @@ TEST_F(BattingPlay, AnUnswungPitchIsSwungAtByItselfAtTheBottom) {
   EXPECT_EQ(gSelected(126), 1);
   EXPECT_EQ(Window().RepaintRequests(),
             (std::vector<Rect>{BallSquare(320, 301), BallSquare(320, 303), BallSquare(320, 303)}));
-  // It is already at the bottom: it rests at the first flight step.
-  TickAt(pitchTick_ + 15 + 84);
+  // It is already at the bottom: it rests at the first flight step, the next tick.
+  TickAt(pitchTick_ + 15 + 85);
   EXPECT_EQ(gType, 3);
   EXPECT_EQ(gXpixel, 357);
   EXPECT_EQ(gYpixel, 303);

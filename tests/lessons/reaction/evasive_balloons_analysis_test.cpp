@@ -63,7 +63,7 @@ TEST_F(BalloonAnalysisTest, ACoefficientOfExactlyAHalfHundredthRoundsUp) {
   EXPECT_EQ(r.multipleIntercept, 0.026);
   writeBalloonPage(r);
   const std::vector<String> page = Page();
-  for (const String& line :
+  for (const char* line :
        {"\rPopping Time = 0.46 + 0.40Speed", "\rPopping Time = 0.82 + 1.94Size",
         "\rPopping Time = 0.03 + 1.94Size + 0.40Speed"})
     EXPECT_NE(std::find(page.begin(), page.end(), line), page.end()) << line;
