@@ -1,7 +1,6 @@
 #include "window/monkey.h"
 
 #include <QKeySequence>
-#include <QWidget>
 
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -45,6 +44,11 @@ std::vector<String> EnabledItems(const std::vector<String>& names) {
 
 }  // namespace
 
+Monkey::Monkey(std::uint64_t seed, platform::FakeClock& clock) : draws_(seed), clock_(clock) {
+  for (auto& [name, control] : NamedControls())
+    controls_.push_back(control);
+}
+
 std::string Monkey::Watch() {
   watchedTicks_ = 0;
   platform::Timer& timer = MainWindow().splashTimer();
@@ -65,13 +69,9 @@ std::string Monkey::Watch() {
     requests = now;
     if (watchedTicks_ % kTicksBetweenPaints == 0) MainWindow().Flush();
   }
-  const char* why = timer.Mode() <= 0 ? " to the motion's end" : (stillTicks >= kStillTicks ? ", nothing moving" : "");
+  const char* why = timer.Mode() <= 0 ? " to the motion's end"
+                                      : (stillTicks >= kStillTicks ? ", nothing moving" : "");
   return "watch " + std::to_string(watchedTicks_) + " ticks" + why + "; ";
-}
-
-Monkey::Monkey(std::uint64_t seed, platform::FakeClock& clock) : draws_(seed), clock_(clock) {
-  for (auto& [name, control] : NamedControls())
-    controls_.push_back(control);
 }
 
 void Monkey::SeeShownControls() {
@@ -132,8 +132,7 @@ std::vector<Monkey::Action> Monkey::PossibleActions() {
   // lesson, once it has ended or the student's patience is spent.
   int lessonWeight = 30;
   if (gResult == kHelpScreen || gResult == kAboutScreen) lessonWeight = 4;
-  if (CurrentLesson() != nullptr)
-    lessonWeight = Ended() ? 20 : (visitActions_ < patience_ ? 0 : 2);
+  if (CurrentLesson() != nullptr) lessonWeight = Ended() ? 20 : (visitActions_ < patience_ ? 0 : 2);
   std::vector<Action> actions = {{lessonWeight, [this] { return ChooseLesson(); }},
                                  {1, [this] { return ChooseHelpOrAbout(); }},
                                  {12, [this] { return ClickSomewhere(); }},
@@ -177,8 +176,9 @@ std::string Monkey::ChooseHelpOrAbout() {
 std::string Monkey::ClickSomewhere() {
   const Integer x = draws_.Between(0, kWindowWidth - 1);
   const Integer y = draws_.Between(0, kWindowHeight - 1);
-  ClickInWindow(x, y);
-  return "click " + std::to_string(x) + "," + std::to_string(y);
+  const bool onControl = ClickInWindow(x, y);
+  return "click " + std::to_string(x) + "," + std::to_string(y) +
+         (onControl ? " on a control" : "");
 }
 
 std::string Monkey::PressKey() {

@@ -33,9 +33,8 @@ Numbers PresentNumbers() {
   Numbers numbers;
   for (Integer k = 1; k <= std::min<Integer>(gNumPop, kCh3MaxCells); ++k)
     if (gSelected(k) == 1 || k == gChoice) numbers.cells.push_back(k);
-  std::sort(numbers.cells.begin(), numbers.cells.end(), [](Integer a, Integer b) {
-    return gPopulation(gOrder(a)) < gPopulation(gOrder(b));
-  });
+  std::sort(numbers.cells.begin(), numbers.cells.end(),
+            [](Integer a, Integer b) { return gPopulation(gOrder(a)) < gPopulation(gOrder(b)); });
   for (Integer k : numbers.cells) {
     const Integer v = gPopulation(gOrder(k));
     numbers.values.push_back(v);
@@ -55,7 +54,8 @@ struct Move {
 // The k-th smallest (from 0) of the numbers after the move.
 Double KthAfter(const Numbers& numbers, const Move& move, long k) {
   const auto kept = [&](long j) {
-    return numbers.values[static_cast<std::size_t>(move.dropped < 0 || j < move.dropped ? j : j + 1)];
+    return numbers
+        .values[static_cast<std::size_t>(move.dropped < 0 || j < move.dropped ? j : j + 1)];
   };
   if (!move.added) return static_cast<Double>(kept(k));
   long place = std::upper_bound(numbers.values.begin(), numbers.values.end(), *move.added) -
@@ -138,7 +138,8 @@ std::vector<Target> Ch3Targets(Draws& draws) {
   long best = places.front();
   Double bestMiss = -1.0;
   for (long i : places) {
-    const Move move{i, gM == kCh3Change ? std::optional<Integer>(BestEntry(numbers, i)) : std::nullopt};
+    const Move move{
+        i, gM == kCh3Change ? std::optional<Integer>(BestEntry(numbers, i)) : std::nullopt};
     const Double miss = MissBy(numbers, move);
     if (bestMiss < 0.0 || miss < bestMiss) {
       best = i;
@@ -155,7 +156,8 @@ std::vector<Target> Ch3Targets(Draws& draws) {
   else
     targets.push_back(Press(window.PlayButton()));
   targets.push_back(ClickCh3Cell("choose", draws.AnyOf(numbers.cells)));
-  if (gM == kCh3Change && gChoice != 0) targets.push_back(Type(std::to_string(draws.Between(-9, 99))));
+  if (gM == kCh3Change && gChoice != 0)
+    targets.push_back(Type(std::to_string(draws.Between(-9, 99))));
   return targets;
 }
 
@@ -185,7 +187,8 @@ std::vector<Target> BoxplotTargets(Draws& draws) {
                  kGridTop + kGridCellHeight * ((k - 1) / kGridColumns) + kGridCellHeight / 2);
   };
   for (Integer k = 1; k <= gNumPop; ++k)
-    if (gSelected(k) == 0 && std::find(missing.begin(), missing.end(), gPopulation(k)) != missing.end())
+    if (gSelected(k) == 0 &&
+        std::find(missing.begin(), missing.end(), gPopulation(k)) != missing.end())
       targets.push_back(cellTarget("pick", k));
   for (Integer k : surplus)
     targets.push_back(cellTarget("unpick", k));
@@ -203,8 +206,7 @@ struct PlotArea {
 
 PlotArea CorrelationPlotArea() {
   return {gGraphLeft(1) + gXaxis, gGraphTop(1) + gYaxis,
-          gGraphRight(1) - 2 * gXaxis - gGraphLeft(1),
-          gGraphBottom(1) - 2 * gYaxis - gGraphTop(1)};
+          gGraphRight(1) - 2 * gXaxis - gGraphLeft(1), gGraphBottom(1) - 2 * gYaxis - gGraphTop(1)};
 }
 
 // Sums of the points plotted, from which r follows with a point added or
@@ -239,7 +241,8 @@ PointSums PlottedPoints() {
 // The sums with a click at (x, y) plotted: a new point, or in place of the
 // last one once the plot is full.
 PointSums WithClick(PointSums sums, const PlotArea& area, Integer x, Integer y) {
-  if (gLastObs >= kMaxCorrelationPoints) sums.Add(gXToGraph(gLastObs, 1), gYToGraph(gLastObs, 1), -1.0);
+  if (gLastObs >= kMaxCorrelationPoints)
+    sums.Add(gXToGraph(gLastObs, 1), gYToGraph(gLastObs, 1), -1.0);
   sums.Add(gMaxPlotX(1) * static_cast<Double>(x - area.left) / area.width,
            gMaxPlotY(1) * static_cast<Double>(area.top + area.height - y) / area.height, 1.0);
   return sums;

@@ -19,6 +19,8 @@
 
 namespace quillomat::testing {
 
+// ---- Inputs --------------------------------------------------------------------
+
 Target Click(const std::string& what, Integer x, Integer y) {
   return {what + " at " + std::to_string(x) + "," + std::to_string(y),
           [x, y] { ClickInWindow(x, y); }};
@@ -48,7 +50,8 @@ namespace {
 std::vector<Target> ShownColorButtons(Integer count) {
   std::vector<Target> targets;
   for (Integer i = 0; i < count; ++i)
-    if (MainWindow().ColorButton(i).Visible()) targets.push_back(Press(MainWindow().ColorButton(i)));
+    if (MainWindow().ColorButton(i).Visible())
+      targets.push_back(Press(MainWindow().ColorButton(i)));
   return targets;
 }
 
@@ -64,10 +67,9 @@ std::vector<Target> GridCells(const PickGrid& grid, Integer wanted, bool unpicka
   for (int tries = 0; tries < 40 && targets.size() < 3; ++tries) {
     const Integer cell = draws.Between(1, grid.cells);
     if ((gSelected(cell) == 0) != pick) continue;
-    targets.push_back(Click(pick ? "pick cell " + std::to_string(cell)
-                                 : "unpick cell " + std::to_string(cell),
-                            grid.CellLeft(cell) + kGridCellWidth / 2,
-                            grid.CellTop(cell) + kGridCellHeight / 2));
+    targets.push_back(
+        Click(pick ? "pick cell " + std::to_string(cell) : "unpick cell " + std::to_string(cell),
+              grid.CellLeft(cell) + kGridCellWidth / 2, grid.CellTop(cell) + kGridCellHeight / 2));
   }
   return targets;
 }
@@ -92,16 +94,16 @@ std::vector<Target> MonteTargets(Draws&) {
   for (Integer section = 1; section <= kCardSections; ++section) {
     const Integer place = (section + 1) / 2;
     const Integer y = kCardTop + (section % 2 == 1 ? 1 : 3) * kCardHalfHeight / 2;
-    targets.push_back(Click("card section " + std::to_string(section),
-                            cardLeft(place) + kCardWidth / 2, y));
+    targets.push_back(
+        Click("card section " + std::to_string(section), cardLeft(place) + kCardWidth / 2, y));
   }
   return targets;
 }
 
+// The two wager tanks, which take clicks from y 271 to 292.
 std::vector<Target> TankTargets(Draws&) {
   if (gMoves != 0 || gWindow != 1) return {};
-  return {Click("the Blue army", wagerIconX(), 281),
-          Click("the Red army", wagerIconX() + 81, 281)};
+  return {Click("the Blue army", wagerIconX(), 281), Click("the Red army", wagerIconX() + 81, 281)};
 }
 
 std::vector<Target> TechnicalTargets(Draws& draws) {
@@ -114,16 +116,15 @@ std::vector<Target> TechnicalTargets(Draws& draws) {
                             (gGraphLeft(slot) + gGraphRight(slot)) / 2,
                             (gGraphTop(slot) + gGraphBottom(slot)) / 2));
   platform::RadioButton& reason = window.ChoiceButton(draws.Between(0, 5));
-  if (reason.Visible())
-    targets.push_back({"choose a reason", [&reason] { reason.Click(); }});
+  if (reason.Visible()) targets.push_back({"choose a reason", [&reason] { reason.Click(); }});
   return targets;
 }
 
-// The right answer of a colour-naming trial, now and then a wrong one.
+// The right answer of a colour-naming trial (a wrong one comes when the monkey
+// presses any shown button).
 std::vector<Target> ColourTrialTargets(Draws&) {
   if (gWindow != 2 || gM < 1 || gM > 5) return {};
-  std::vector<Target> targets = {Press(MainWindow().ColorButton(gM - 1))};
-  return targets;
+  return {Press(MainWindow().ColorButton(gM - 1))};
 }
 
 std::vector<Target> BalloonTargets(Draws&) {
@@ -174,61 +175,68 @@ LessonEnd EndAt(const std::string& name, Integer window) {
   return {name, [window] { return gWindow == window; }};
 }
 
-}  // namespace
-
-const std::vector<MonkeyLesson>& MonkeyLessons() {
+// The table of lessons, in menu order.
+std::vector<MonkeyLesson> LessonTable() {
   using Provider = std::function<std::vector<Target>(Draws&)>;
-  const Provider none = [](Draws&) { return std::vector<Target>{}; };
-  const Provider pickGrid9 = [](Draws& d) {
+  const Provider nothing = [](Draws&) { return std::vector<Target>{}; };
+  const Provider sampleCells = [](Draws& d) {
     return GridCells(ch4Grid(), gNumSample, gType == 1, d);
   };
-  const Provider pickGrid10 = [](Draws& d) {
+  const Provider numberedSamples = [](Draws& d) {
     return gWindow == 1 ? GridCells(meansGrid(), gNumSample, true, d) : std::vector<Target>{};
   };
   const Provider guesses = [](Draws&) { return ShownColorButtons(3); };
-  const LessonEnd ch3Reached = {"target reached", [] { return gWin == 1; }};
-  const LessonEnd galtonEnded = {"run ended", [] {
-                                   return gWindow == 3 && !galtonRunning() &&
-                                          MainWindow().PlayButton().Caption() == "Another";
-                                 }};
-  static const std::vector<MonkeyLesson> lessons = {
-      {"Mean", "DescribingMean", kDescribingScreen, 1, 1, {ch3Reached}, Ch3Targets, {}},
-      {"Median", "DescribingMedian", kDescribingScreen, 2, 1, {ch3Reached}, Ch3Targets, {}},
-      {"Standard Deviation", "DescribingStandardDev", kDescribingScreen, 3, 1, {ch3Reached},
-       Ch3Targets, {}},
+  const LessonEnd targetReached = {"target reached", [] { return gWin == 1; }};
+  const LessonEnd runEnded = {"run ended", [] {
+                                return gWindow == 3 && !galtonRunning() &&
+                                       MainWindow().PlayButton().Caption() == "Another";
+                              }};
+  // Name, menu item, screen number and gType, screens, ends, targets, motion.
+  // clang-format off
+  return {
+      {"Mean", "DescribingMean", kDescribingScreen, 1, 1, {targetReached}, Ch3Targets},
+      {"Median", "DescribingMedian", kDescribingScreen, 2, 1, {targetReached}, Ch3Targets},
+      {"Standard Deviation", "DescribingStandardDev", kDescribingScreen, 3, 1, {targetReached},
+       Ch3Targets},
       {"Boxplots", "DescribingBoxplots", kBoxplotsScreen, 0, 3, {EndAt("matched", 2)},
-       BoxplotTargets, {}},
+       BoxplotTargets},
       {"Selecting a Sample", "UncertaintySelectingaSample", kSelectingSampleScreen, 0, 2,
-       {EndAt("report", 2)}, pickGrid9, {}},
+       {EndAt("report", 2)}, sampleCells},
       {"Sample Means", "UncertaintySampleMeans", kSampleMeansScreen, 0, 5, {EndAt("report", 3)},
-       pickGrid10, {}},
+       numberedSamples},
       {"Pick a Door", "UncertaintyPickaDoor", kPickDoorScreen, 0, 5, {EndAt("analysis", 5)},
-       DoorTargets, {}},
+       DoorTargets},
       {"3-Card Monte", "UncertaintyCardMonte", kCardMonteScreen, 0, 5, {EndAt("analysis", 5)},
-       MonteTargets, {}},
+       MonteTargets},
       {"Tank Fight", "UncertaintyTankFight", kTankFightScreen, 0, 5, {EndAt("analysis", 5)},
-       TankTargets, {}},
-      {"Coin Flips", "UncertaintyCoinFlips", kCoinFlipsScreen, 0, 4, {EndAt("graphs", 4)}, none,
-       {}},
+       TankTargets},
+      {"Coin Flips", "UncertaintyCoinFlips", kCoinFlipsScreen, 0, 4, {EndAt("graphs", 4)},
+       nothing},
       {"Dice Rolls", "UncertaintyDiceRolls", kDiceRollsScreen, 0, 5, {EndAt("histogram", 5)},
-       none, {}},
-      {"Galton's Apparatus", "UncertaintyGaltonsApparatus", kGaltonScreen, 0, 3, {galtonEnded},
-       none, WatchToTheEnd},
+       nothing},
+      {"Galton's Apparatus", "UncertaintyGaltonsApparatus", kGaltonScreen, 0, 3, {runEnded},
+       nothing, WatchToTheEnd},
       {"Batting Practice", "InferenceBattingPractice", kBattingScreen, 0, 5,
        {EndAt("tests", 4), EndAt("prediction page", 5)}, BattingTargets, BattingWatch},
-      {"ESP Test", "InferenceESPTest", kESPScreen, 0, 2, {EndAt("results", 2)}, guesses, {}},
+      {"ESP Test", "InferenceESPTest", kESPScreen, 0, 2, {EndAt("results", 2)}, guesses},
       {"Technical Analysis", "InferenceTechnicalAnalysis", kTechnicalScreen, 0, 3,
-       {EndAt("closing page", 3)}, TechnicalTargets, {}},
-      {"Colors", "InferenceColors", kColorsScreen, 0, 4, {EndAt("test", 4)}, ColourTrialTargets,
-       {}},
+       {EndAt("closing page", 3)}, TechnicalTargets},
+      {"Colors", "InferenceColors", kColorsScreen, 0, 4, {EndAt("test", 4)}, ColourTrialTargets},
       {"Stroop Effect", "InferenceStroopEffect", kStroopScreen, 0, 4, {EndAt("test", 4)},
-       ColourTrialTargets, {}},
-      {"Roshambo", "InferenceRoshambo", kRoshamboScreen, 0, 2, {EndAt("results", 2)}, guesses, {}},
+       ColourTrialTargets},
+      {"Roshambo", "InferenceRoshambo", kRoshamboScreen, 0, 2, {EndAt("results", 2)}, guesses},
       {"Evasive Balloons", "InferenceEvasiveBalloons", kBalloonsScreen, 0, 5,
        {EndAt("results", 4)}, BalloonTargets, BalloonWatch},
       {"Correlation", "InferenceCorrelation", kCorrelationScreen, 0, 0,
-       {{"target reached", [] { return gChoice == 2; }}}, CorrelationTargets, {}},
+       {{"target reached", [] { return gChoice == 2; }}}, CorrelationTargets},
   };
+  // clang-format on
+}
+
+}  // namespace
+
+const std::vector<MonkeyLesson>& MonkeyLessons() {
+  static const std::vector<MonkeyLesson> lessons = LessonTable();
   return lessons;
 }
 
@@ -238,12 +246,13 @@ const MonkeyLesson* CurrentLesson() {
   return nullptr;
 }
 
-void ClickInWindow(Integer x, Integer y) {
+bool ClickInWindow(Integer x, Integer y) {
   QWidget* content = MainWindow().ContentWidget();
   const QPoint point(static_cast<int>(x), static_cast<int>(y));
   QWidget* target = content->childAt(point);
   if (target == nullptr) target = content;
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(content, point));
+  return target != content;
 }
 
 void TypeIntoNumberField(const String& text) {

@@ -29,6 +29,7 @@ class Draws {
   const T& AnyOf(const std::vector<T>& items) {
     return items[static_cast<std::size_t>(Between(0, static_cast<long>(items.size()) - 1))];
   }
+
  private:
   std::mt19937_64 random_;
 };
@@ -48,17 +49,18 @@ struct LessonEnd {
 struct MonkeyLesson {
   std::string name;
   String menuItem;
-  Integer screen = 0;  // gResult
-  Integer type = 0;    // gType on the screen Mean, Median and Standard Deviation share; 0 any
-  Integer screens = 0;  // the lesson's own screens, numbered by gWindow from 1; 0 when it has none
-  std::vector<LessonEnd> ends;
-  // What the lesson shows to click or press now (buttons that are shown count
-  // as targets only where a student would press one above the others).
-  std::function<std::vector<Target>(Draws&)> targets;
-  // While the lesson's motion runs, drawn as the student starts to watch it:
-  // whether to stop watching and act now. Empty: the student watches the motion
-  // to its end.
-  std::function<std::function<bool()>(Draws&)> watchUntil;
+  // gResult, and the gType that tells apart the lessons sharing a screen number (0 any).
+  Integer screen = 0;
+  Integer type = 0;
+  // The lesson's own screens, numbered by gWindow from 1; 0 when it has none.
+  Integer screens = 0;
+  std::vector<LessonEnd> ends{};
+  // What the lesson shows to click or press now (shown buttons count as
+  // targets only where a student would press one above the others).
+  std::function<std::vector<Target>(Draws&)> targets{};
+  // For a lesson with motion of its own: drawn as the student starts to watch
+  // it, whether to stop watching and act now (empty: watch to the end).
+  std::function<std::function<bool()>(Draws&)> watchUntil{};
 };
 
 const std::vector<MonkeyLesson>& MonkeyLessons();
@@ -66,8 +68,9 @@ const std::vector<MonkeyLesson>& MonkeyLessons();
 const MonkeyLesson* CurrentLesson();
 
 // A left click at (x, y) of the window's content, through Qt's event path: a
-// shown control there takes it, as it would take the user's.
-void ClickInWindow(Integer x, Integer y);
+// shown control there takes it, as it would take the user's. Returns whether
+// a control took it.
+bool ClickInWindow(Integer x, Integer y);
 // Types `text` into the number field, which first takes the keyboard focus and
 // loses what it held.
 void TypeIntoNumberField(const String& text);

@@ -31,8 +31,7 @@ std::string Place() {
 std::string Percent(long part, long whole) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(1)
-      << (whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole))
-      << "%";
+      << (whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole)) << "%";
   return out.str();
 }
 
@@ -83,7 +82,8 @@ std::vector<std::string> Coverage::MissedEnds() const {
   std::vector<std::string> missed;
   for (const MonkeyLesson& lesson : MonkeyLessons())
     for (const LessonEnd& end : lesson.ends)
-      if (!ends_.contains(lesson.name + ": " + end.name)) missed.push_back(lesson.name + ": " + end.name);
+      if (!ends_.contains(lesson.name + ": " + end.name))
+        missed.push_back(lesson.name + ": " + end.name);
   return missed;
 }
 
@@ -92,7 +92,8 @@ std::string Coverage::Table() const {
   const long ticks = Sum(ticks_);
   std::ostringstream out;
   out << runs_ << " runs, " << actions << " actions, " << ticks << " ticks of motion watched\n"
-      << "lesson               actions  ticks   runs reaching screen 1..5      seeds reaching each end\n";
+      << "lesson               actions  ticks   runs reaching screen 1..5      seeds reaching each "
+         "end\n";
   const auto count = [](const std::map<std::string, long>& counts, const std::string& place) {
     const auto it = counts.find(place);
     return it == counts.end() ? 0L : it->second;

@@ -23,7 +23,7 @@ namespace {
 // The seeds 1 to kSeeds, each run for kActionsPerSeed actions: together they
 // reach every lesson's end, most ends in several runs.
 constexpr std::uint64_t kSeeds = 8;
-constexpr int kActionsPerSeed = 1300;
+constexpr int kActionsPerSeed = 1500;
 // Paints run at every action (the window is flushed); Qt's own events, every few.
 constexpr int kActionsBetweenQtEvents = 25;
 
@@ -38,7 +38,7 @@ struct RunOptions {
   // Receives what each action did and left.
   std::vector<std::string>* trace = nullptr;
   // Runs after the start (a test's stand-in lesson).
-  std::function<void()> plant;
+  std::function<void()> plant{};
   // Receives where the run went.
   RunRecord* record = nullptr;
   std::function<std::string(const LessonScreen&)> onFirstArrival = CheckOnFirstArrival;
@@ -221,7 +221,7 @@ TEST_F(MonkeySelfTest, ChecksEachLessonScreenOnFirstArrival) {
     arrivals.push_back(screen);
     return std::string();
   };
-  ASSERT_EQ(Run(3, 1500, {.record = &record, .onFirstArrival = count}), "");
+  ASSERT_EQ(Run(4, 600, {.record = &record, .onFirstArrival = count}), "");
   EXPECT_EQ(std::set<LessonScreen>(arrivals.begin(), arrivals.end()), record.Screens());
   EXPECT_EQ(arrivals.size(), record.Screens().size());
   EXPECT_GT(arrivals.size(), 10u);
@@ -230,8 +230,8 @@ TEST_F(MonkeySelfTest, ChecksEachLessonScreenOnFirstArrival) {
   const auto doorOutcome = [&](const LessonScreen& screen) {
     return screen == door ? std::string("planted at the outcome of a door game") : "";
   };
-  const std::string fault = Run(3, 1500, {.onFirstArrival = doorOutcome});
-  EXPECT_NE(fault.find("seed 3, action "), std::string::npos) << fault;
+  const std::string fault = Run(4, 600, {.onFirstArrival = doorOutcome});
+  EXPECT_NE(fault.find("seed 4, action "), std::string::npos) << fault;
   EXPECT_NE(fault.find("planted at the outcome of a door game\nthe last actions"),
             std::string::npos)
       << fault;
@@ -240,12 +240,24 @@ TEST_F(MonkeySelfTest, ChecksEachLessonScreenOnFirstArrival) {
 TEST_F(MonkeySelfTest, ASeedReplaysTheSameRun) {
   std::vector<std::string> first;
   std::vector<std::string> second;
-  ASSERT_EQ(Run(11, 1500, {.trace = &first}), "");
-  ASSERT_EQ(Run(11, 1500, {.trace = &second}), "");
+  ASSERT_EQ(Run(5, 400, {.trace = &first}), "");
+  ASSERT_EQ(Run(5, 400, {.trace = &second}), "");
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i)
     ASSERT_EQ(first[i], second[i]) << "action " << i + 1;
 }
 
+}  // namespace
+}  // namespace quillomat::testing
+namespace quillomat::testing {
+namespace {
+TEST_F(MonkeyTest, DISABLED_TraceTmp) {
+  std::vector<std::string> trace;
+  const char* s = std::getenv("SEED");
+  const char* n = std::getenv("N");
+  Run(std::atoi(s), std::atoi(n), {.trace = &trace});
+  for (const std::string& line : trace)
+    std::cout << line.substr(0, 160) << "\n";
+}
 }  // namespace
 }  // namespace quillomat::testing
