@@ -249,15 +249,3 @@ TEST_F(MonkeySelfTest, ASeedReplaysTheSameRun) {
 
 }  // namespace
 }  // namespace quillomat::testing
-namespace quillomat::testing {
-namespace {
-TEST_F(MonkeyTest, DISABLED_TraceTmp) {
-  std::vector<std::string> trace;
-  const char* s = std::getenv("SEED");
-  const char* n = std::getenv("N");
-  Run(std::atoi(s), std::atoi(n), {.trace = &trace});
-  for (const std::string& line : trace)
-    std::cout << line.substr(0, 160) << "\n";
-}
-}  // namespace
-}  // namespace quillomat::testing
