@@ -116,11 +116,12 @@ TEST_F(MonkeyTest, ReachesTheEndOfEveryLessonAndLeavesTheProgramSound) {
     EXPECT_EQ(Run(seed, kActionsPerSeed, {.record = &record}), "");
     coverage.Add(seed, record);
   }
-  std::string missed;
-  for (const std::string& end : coverage.MissedEnds())
-    missed += "\n  " + end;
-  EXPECT_EQ(missed, "") << "no run reached these lesson ends:" << missed << "\n"
-                        << coverage.Table();
+  const std::vector<std::string> missed = coverage.MissedEnds();
+  std::string list;
+  for (const std::string& end : missed)
+    list += "\n  " + end;
+  EXPECT_TRUE(missed.empty()) << "no run reached these lesson ends:" << list << "\n"
+                              << coverage.Table();
 }
 
 // Where the monkey goes over many seeds, for tuning it: run by hand, with
