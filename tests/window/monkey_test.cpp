@@ -28,8 +28,9 @@ constexpr int kActionsPerSeed = 1500;
 constexpr int kActionsBetweenQtEvents = 25;
 
 // Runs once in a run at each lesson screen the monkey arrives at for the first
-// time, between two actions: the place for checks that need a lesson screen in
-// play. Returns what is wrong, or "".
+// time, between two actions, while the window shows that screen (gResult and
+// gWindow as the lesson left them): the place for checks that need a lesson
+// screen in play. Returns what is wrong, or "".
 std::string CheckOnFirstArrival(const LessonScreen&) {
   return "";
 }
