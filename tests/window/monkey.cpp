@@ -1,7 +1,6 @@
 #include "window/monkey.h"
 
-#include <QTest>
-#include <QWidget>
+#include <QKeySequence>
 
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -11,6 +10,15 @@
 namespace quillomat::testing {
 
 namespace {
+
+// Ticks a watch lets pass at most: a whole run of Galton's Apparatus, some
+// 7,000 ticks, fits in one.
+constexpr long kLongestWatch = 12000;
+// While watching, the window is painted every so many ticks (two seconds).
+constexpr long kTicksBetweenPaints = 120;
+// A timer that has asked for no repaint in this many ticks moves nothing the
+// student could watch.
+constexpr long kStillTicks = 60;
 
 // Keys a user might press; Ctrl+Q, which quits, is left out.
 const std::vector<Qt::Key>& OrdinaryKeys() {
@@ -22,39 +30,74 @@ const std::vector<Qt::Key>& OrdinaryKeys() {
   return keys;
 }
 
-// Where the platform sends a key: the control with the keyboard focus, else the window.
-QWidget* KeyTarget() {
-  QWidget* focus = MainWindow().TopLevelWidget()->focusWidget();
-  return focus != nullptr && focus->isVisible() ? focus : MainWindow().ContentWidget();
-}
-
-std::vector<platform::Control*> ShownControls() {
-  std::vector<platform::Control*> shown;
-  for (auto& [name, control] : NamedControls())
-    if (control->Visible()) shown.push_back(control);
-  return shown;
-}
-
-template <typename T>
-std::vector<T*> Shown() {
-  std::vector<T*> shown;
-  for (platform::Control* control : ShownControls())
-    if (auto* typed = dynamic_cast<T*>(control)) shown.push_back(typed);
-  return shown;
+// The enabled items among `names`, after the enabling pass a menu's opening runs.
+std::vector<String> EnabledItems(const std::vector<String>& names) {
+  platform::MenuBar& bar = MenuBar1();
+  bar.EnableMenuItems();
+  std::vector<String> enabled;
+  if (!bar.Enabled()) return enabled;
+  for (const String& name : names)
+    if (platform::MenuItem* item = bar.Item(name); item != nullptr && item->Enabled())
+      enabled.push_back(name);
+  return enabled;
 }
 
 }  // namespace
 
-long Monkey::Between(long low, long high) {
-  return std::uniform_int_distribution<long>(low, high)(random_);
+Monkey::Monkey(std::uint64_t seed, platform::FakeClock& clock) : draws_(seed), clock_(clock) {
+  for (auto& [name, control] : NamedControls())
+    controls_.push_back(control);
+}
+
+std::string Monkey::Watch() {
+  watchedTicks_ = 0;
+  platform::Timer& timer = MainWindow().splashTimer();
+  const MonkeyLesson* lesson = CurrentLesson();
+  // Only a lesson's own motion is watched; now and then the student acts during it.
+  if (timer.Mode() <= 0 || lesson == nullptr || !lesson->watchUntil || draws_.OneIn(5)) return "";
+  const std::function<bool()> actNow = lesson->watchUntil(draws_);
+  const long longest = draws_.OneIn(4) ? draws_.Between(1, 60) : kLongestWatch;
+  std::size_t requests = MainWindow().RepaintRequests().size();
+  long stillTicks = 0;
+  while (timer.Mode() > 0 && watchedTicks_ < longest && stillTicks < kStillTicks &&
+         !(actNow && actNow())) {
+    clock_.Advance(1);
+    timer.Fire();
+    ++watchedTicks_;
+    const std::size_t now = MainWindow().RepaintRequests().size();
+    stillTicks = now == requests ? stillTicks + 1 : 0;
+    requests = now;
+    if (watchedTicks_ % kTicksBetweenPaints == 0) MainWindow().Flush();
+  }
+  const char* why = timer.Mode() <= 0 ? " to the motion's end"
+                                      : (stillTicks >= kStillTicks ? ", nothing moving" : "");
+  return "watch " + std::to_string(watchedTicks_) + " ticks" + why + "; ";
+}
+
+void Monkey::SeeShownControls() {
+  buttons_.clear();
+  radios_.clear();
+  scrollBarShown_ = false;
+  numberFieldShown_ = false;
+  for (platform::Control* control : controls_) {
+    if (!control->Visible()) continue;
+    if (auto* button = dynamic_cast<platform::PushButton*>(control)) buttons_.push_back(button);
+    if (auto* radio = dynamic_cast<platform::RadioButton*>(control)) radios_.push_back(radio);
+    if (dynamic_cast<platform::ScrollBar*>(control) != nullptr) scrollBarShown_ = true;
+    if (dynamic_cast<platform::TextField*>(control) != nullptr) numberFieldShown_ = true;
+  }
 }
 
 std::string Monkey::Act() {
+  FollowLesson();
+  SeeShownControls();
+  const MonkeyLesson* lesson = CurrentLesson();
+  targets_ = lesson != nullptr ? lesson->targets(draws_) : std::vector<Target>{};
   const std::vector<Action> actions = PossibleActions();
   int total = 0;
   for (const Action& action : actions)
     total += action.weight;
-  long pick = Between(1, total);
+  long pick = draws_.Between(1, total);
   for (const Action& action : actions) {
     pick -= action.weight;
     if (pick <= 0) return action.run();
@@ -62,87 +105,129 @@ std::string Monkey::Act() {
   return actions.back().run();
 }
 
+void Monkey::FollowLesson() {
+  const MonkeyLesson* now = CurrentLesson();
+  if (now == nullptr) return;
+  if (now != lesson_) {
+    lesson_ = now;
+    visitActions_ = 0;
+    // Mostly long enough to finish; now and then the student soon moves on.
+    patience_ = draws_.OneIn(6) ? draws_.Between(0, 100) : draws_.Between(400, 3000);
+    endsReached_.clear();
+  }
+  ++visitActions_;
+  for (const LessonEnd& end : now->ends)
+    if (end.reached()) endsReached_.insert(end.name);
+}
+
+bool Monkey::Ended() const {
+  if (lesson_ == nullptr || CurrentLesson() != lesson_) return false;
+  for (const LessonEnd& end : lesson_->ends)
+    if (!endsReached_.contains(end.name)) return false;
+  return true;
+}
+
 std::vector<Monkey::Action> Monkey::PossibleActions() {
-  std::vector<Action> actions = {{6, [this] { return ChooseMenuItem(); }},
-                                 {30, [this] { return ClickSomewhere(); }},
-                                 {14, [this] { return PressKey(); }},
-                                 {16, [this] { return LetTimePass(); }}};
-  if (!Shown<platform::PushButton>().empty())
-    actions.push_back({20, [this] { return PressButton(); }});
-  if (!Shown<platform::RadioButton>().empty())
-    actions.push_back({6, [this] { return ClickRadioButton(); }});
-  if (!Shown<platform::ScrollBar>().empty())
-    actions.push_back({4, [this] { return MoveScrollBar(); }});
-  if (!Shown<platform::TextField>().empty())
-    actions.push_back({4, [this] { return TypeNumber(); }});
+  // Menus: a new lesson from the splash, home, Help or About screens; in a
+  // lesson, once it has ended or the student's patience is spent.
+  int lessonWeight = 30;
+  if (gResult == kHelpScreen || gResult == kAboutScreen) lessonWeight = 4;
+  if (CurrentLesson() != nullptr) lessonWeight = Ended() ? 20 : (visitActions_ < patience_ ? 0 : 2);
+  std::vector<Action> actions = {{lessonWeight, [this] { return ChooseLesson(); }},
+                                 {1, [this] { return ChooseHelpOrAbout(); }},
+                                 {12, [this] { return ClickSomewhere(); }},
+                                 {8, [this] { return PressKey(); }},
+                                 {6, [this] { return LetTimePass(); }}};
+  if (!targets_.empty()) actions.push_back({60, [this] { return HitTarget(); }});
+  if (!buttons_.empty()) actions.push_back({20, [this] { return PressButton(); }});
+  if (!radios_.empty()) actions.push_back({6, [this] { return ClickRadioButton(); }});
+  if (scrollBarShown_) actions.push_back({3, [this] { return MoveScrollBar(); }});
+  if (numberFieldShown_) actions.push_back({3, [this] { return TypeNumber(); }});
   return actions;
 }
 
-std::string Monkey::ChooseMenuItem() {
-  platform::MenuBar& bar = MenuBar1();
-  bar.EnableMenuItems();
-  std::vector<std::string> enabled;
-  for (platform::MenuItem* item : bar.Items())
-    if (item->Role() != platform::MenuRole::Separator && item->Enabled())
-      enabled.push_back(item->Name());
-  if (enabled.empty()) return "menu: nothing enabled";
-  const std::string name = AnyOf(enabled);
-  bar.Choose(name);
-  return "menu " + name;
+std::string Monkey::ChooseLesson() {
+  std::vector<String> items;
+  for (const MonkeyLesson& lesson : MonkeyLessons())
+    items.push_back(lesson.menuItem);
+  std::vector<String> enabled = EnabledItems(items);
+  if (enabled.empty()) return "menu: no lesson enabled";
+  // Mostly one of the lessons chosen least so far.
+  if (!draws_.OneIn(4)) {
+    int fewest = choices_[enabled.front()];
+    for (const String& item : enabled)
+      fewest = std::min(fewest, choices_[item]);
+    std::erase_if(enabled, [&](const String& item) { return choices_[item] > fewest; });
+  }
+  const String item = draws_.AnyOf(enabled);
+  choices_[item] += 1;
+  MenuBar1().Choose(item);
+  return "menu " + item;
+}
+
+std::string Monkey::ChooseHelpOrAbout() {
+  const std::vector<String> enabled = EnabledItems({"HelpwithWindow", "AppleAboutQuillomat"});
+  if (enabled.empty()) return "menu: neither Help nor About enabled";
+  const String item = draws_.AnyOf(enabled);
+  MenuBar1().Choose(item);
+  return "menu " + item;
 }
 
 std::string Monkey::ClickSomewhere() {
-  QWidget* content = MainWindow().ContentWidget();
-  const QPoint point(static_cast<int>(Between(0, kWindowWidth - 1)),
-                     static_cast<int>(Between(0, kWindowHeight - 1)));
-  // A click on a shown control goes to the control, as the user's would.
-  QWidget* target = content->childAt(point);
-  if (target == nullptr) target = content;
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(content, point));
-  return "click " + std::to_string(point.x()) + "," + std::to_string(point.y()) +
-         (target == content ? "" : " on a control");
+  const Integer x = draws_.Between(0, kWindowWidth - 1);
+  const Integer y = draws_.Between(0, kWindowHeight - 1);
+  const bool onControl = ClickInWindow(x, y);
+  return "click " + std::to_string(x) + "," + std::to_string(y) +
+         (onControl ? " on a control" : "");
 }
 
 std::string Monkey::PressKey() {
-  const bool enter = Between(1, 3) == 1;
-  const Qt::Key key = enter ? Qt::Key_Return : AnyOf(OrdinaryKeys());
-  QTest::keyClick(KeyTarget(), key);
+  const bool enter = draws_.Between(1, 3) == 1;
+  const Qt::Key key = enter ? Qt::Key_Return : draws_.AnyOf(OrdinaryKeys());
+  PressKeyInWindow(key);
   return "key " + QKeySequence(key).toString().toStdString();
 }
 
+std::string Monkey::HitTarget() {
+  const Target& target = draws_.AnyOf(targets_);
+  target.act();
+  return target.what;
+}
+
 std::string Monkey::PressButton() {
-  platform::PushButton* button = AnyOf(Shown<platform::PushButton>());
+  platform::PushButton* button = draws_.AnyOf(buttons_);
   const std::string caption = button->Caption();
+  // With work to do on the screen, a student seldom starts afresh; nor, having
+  // seen the lesson to its end, as a rule.
+  if (caption == "Another" && !targets_.empty() && !draws_.OneIn(8)) return HitTarget();
+  if (caption == "Another" && Ended() && !draws_.OneIn(4)) return ChooseLesson();
   button->Press();
   return "press \"" + caption + "\" at " + std::to_string(button->Left());
 }
 
 std::string Monkey::ClickRadioButton() {
-  platform::RadioButton* radio = AnyOf(Shown<platform::RadioButton>());
+  platform::RadioButton* radio = draws_.AnyOf(radios_);
   radio->Click();
   return "radio at " + std::to_string(radio->Left()) + "," + std::to_string(radio->Top());
 }
 
 std::string Monkey::MoveScrollBar() {
   platform::ScrollBar& bar = MainWindow().ResultsScrollBar();
-  const long value = Between(bar.Minimum() - 1, bar.Maximum() + 1);
+  const long value = draws_.Between(bar.Minimum() - 1, bar.Maximum() + 1);
   bar.SetValue(value);
   return "scroll to " + std::to_string(value);
 }
 
 std::string Monkey::TypeNumber() {
   static const std::vector<std::string> texts = {"1", "7", "42", "99", "0", "-3", "x", ""};
-  platform::TextField& field = MainWindow().addBox();
-  field.SetFocus();
-  field.SetText("");
-  const std::string text = AnyOf(texts);
-  QTest::keyClicks(field.Widget(), QString::fromStdString(text));
+  const std::string text = draws_.AnyOf(texts);
+  TypeIntoNumberField(text);
   return "type \"" + text + "\"";
 }
 
 std::string Monkey::LetTimePass() {
   // Mostly a few ticks, now and then long enough for an animation to end.
-  const long ticks = Between(1, 10) == 1 ? Between(100, 600) : Between(1, 20);
+  const long ticks = draws_.Between(1, 10) == 1 ? draws_.Between(100, 600) : draws_.Between(1, 20);
   clock_.Advance(ticks);
   platform::Timer& timer = MainWindow().splashTimer();
   const bool running = timer.Mode() > 0;

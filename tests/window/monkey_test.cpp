@@ -1,7 +1,10 @@
-// Long runs of random user actions on the real window, checked after every
-// action. As lessons register their menu handlers and routes, the monkey
-// reaches them through the menus and plays them too.
+// Runs of a curious student's actions on the real window, checked after every
+// action. Over the seeds below the runs must reach the end of every lesson:
+// a lesson whose end no run reaches is a lesson the checks never saw whole.
+#include <cstdlib>
 #include <deque>
+#include <iostream>
+#include <set>
 #include <sstream>
 
 #include "platform/controls.h"
@@ -10,17 +13,39 @@
 #include "state/state.h"
 #include "support/program_fixture.h"
 #include "window/monkey.h"
+#include "window/monkey_record.h"
 #include "window/screen_routes.h"
 #include "window/window_state.h"
 
 namespace quillomat::testing {
 namespace {
 
-constexpr int kActionsPerSeed = 10000;
+// The seeds 1 to kSeeds, each run for kActionsPerSeed actions: together they
+// reach every lesson's end, most ends in several runs.
+constexpr std::uint64_t kSeeds = 8;
+constexpr int kActionsPerSeed = 1500;
 // Paints run at every action (the window is flushed); Qt's own events, every few.
 constexpr int kActionsBetweenQtEvents = 25;
 
-class MonkeyTest : public ProgramTest, public ::testing::WithParamInterface<std::uint64_t> {
+// Runs once in a run at each lesson screen the monkey arrives at for the first
+// time, between two actions, while the window shows that screen (gResult and
+// gWindow as the lesson left them): the place for checks that need a lesson
+// screen in play. Returns what is wrong, or "".
+std::string CheckOnFirstArrival(const LessonScreen&) {
+  return "";
+}
+
+struct RunOptions {
+  // Receives what each action did and left.
+  std::vector<std::string>* trace = nullptr;
+  // Runs after the start (a test's stand-in lesson).
+  std::function<void()> plant{};
+  // Receives where the run went.
+  RunRecord* record = nullptr;
+  std::function<std::string(const LessonScreen&)> onFirstArrival = CheckOnFirstArrival;
+};
+
+class MonkeyTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -36,28 +61,42 @@ class MonkeyTest : public ProgramTest, public ::testing::WithParamInterface<std:
     platform::SetBeeper({});
   }
 
-  // Runs `actions` random actions from a fresh start. Stops at the first fault
-  // and returns it with the actions that led there; "" when none occurred.
-  // `trace`, when given, receives what each action did and left.
-  // `plant`, when given, runs after the start (a test's stand-in lesson).
-  std::string Run(std::uint64_t seed, int actions, std::vector<std::string>* trace = nullptr,
-                  const std::function<void()>& plant = {}) {
+  // Runs `actions` actions from a fresh start. Stops at the first fault and
+  // returns it with the actions that led there; "" when none occurred.
+  std::string Run(std::uint64_t seed, int actions, const RunOptions& options = {}) {
     clock_.SetTicks(1000);
     Start(seed);
-    if (plant) plant();
+    if (options.plant) options.plant();
     Monkey monkey(seed, clock_);
+    RunRecord ownRecord;
+    RunRecord& record = options.record != nullptr ? *options.record : ownRecord;
     std::deque<std::string> recent;
-    for (int i = 1; i <= actions; ++i) {
-      recent.push_back(monkey.Act());
-      if (recent.size() > 25) recent.pop_front();
-      Window().Flush();
-      if (i % kActionsBetweenQtEvents == 0) ProcessEvents();
-      if (trace != nullptr) {
-        std::ostringstream state;
-        state << recent.back() << " -> " << CaptureWindowState();
-        trace->push_back(state.str());
-      }
+    // What is wrong after an input: the program's state, or the check of a
+    // lesson screen reached for the first time.
+    const auto faultNow = [&] {
       const std::string fault = ProgramFault();
+      if (!fault.empty()) return fault;
+      const std::optional<LessonScreen> arrived = record.Note();
+      return arrived && options.onFirstArrival ? options.onFirstArrival(*arrived) : "";
+    };
+    for (int i = 1; i <= actions; ++i) {
+      std::string done = monkey.Watch();
+      record.CountTicks(monkey.WatchedTicks());
+      std::string fault = faultNow();
+      if (fault.empty()) {
+        record.CountAction();
+        done += monkey.Act();
+        Window().Flush();
+        if (i % kActionsBetweenQtEvents == 0) ProcessEvents();
+        fault = faultNow();
+      }
+      recent.push_back(done);
+      if (recent.size() > 25) recent.pop_front();
+      if (options.trace != nullptr) {
+        std::ostringstream state;
+        state << done << " -> " << CaptureWindowState();
+        options.trace->push_back(state.str());
+      }
       if (!fault.empty()) {
         std::ostringstream report;
         report << "seed " << seed << ", action " << i << ": " << fault
@@ -71,18 +110,44 @@ class MonkeyTest : public ProgramTest, public ::testing::WithParamInterface<std:
   }
 };
 
-TEST_P(MonkeyTest, RandomUseLeavesTheProgramSound) {
-  const std::string fault = Run(GetParam(), kActionsPerSeed);
-  EXPECT_EQ(fault, "");
+TEST_F(MonkeyTest, ReachesTheEndOfEveryLessonAndLeavesTheProgramSound) {
+  Coverage coverage;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    RunRecord record;
+    EXPECT_EQ(Run(seed, kActionsPerSeed, {.record = &record}), "");
+    coverage.Add(seed, record);
+  }
+  const std::vector<std::string> missed = coverage.MissedEnds();
+  std::string list;
+  for (const std::string& end : missed)
+    list += "\n  " + end;
+  EXPECT_TRUE(missed.empty()) << "no run reached these lesson ends:" << list << "\n"
+                              << coverage.Table();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
-                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
-                           return "Seed" + std::to_string(info.param);
-                         });
+// Where the monkey goes over many seeds, for tuning it: run by hand, with
+// QUILLOMAT_MONKEY_SEEDS and QUILLOMAT_MONKEY_ACTIONS in the environment.
+TEST_F(MonkeyTest, DISABLED_Survey) {
+  const auto setting = [](const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : otherwise;
+  };
+  const int seeds = setting("QUILLOMAT_MONKEY_SEEDS", 100);
+  const int actions = setting("QUILLOMAT_MONKEY_ACTIONS", kActionsPerSeed);
+  Coverage coverage;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    RunRecord record;
+    EXPECT_EQ(Run(static_cast<std::uint64_t>(seed), actions, {.record = &record}), "");
+    coverage.Add(static_cast<std::uint64_t>(seed), record);
+  }
+  std::cout << coverage.Table();
+}
 
 // Tests of the monkey itself: it finds faults, and a seed replays exactly.
 class MonkeySelfTest : public MonkeyTest {};
+
+// Long enough for the monkey to find a planted fault.
+constexpr int kSearchActions = 10000;
 
 // A stand-in lesson behind a menu item, with a fault that only a few steps of
 // play reach: the monkey must find its way there and report it. It is the only
@@ -143,17 +208,42 @@ TEST_F(MonkeySelfTest, FindsFaultsThatTakeSeveralStepsToReach) {
        "which no screen has"},
   };
   for (const Planted& p : planted) {
-    const std::string fault = Run(5, kActionsPerSeed, nullptr, p.plant);
+    const std::string fault = Run(5, kSearchActions, {.plant = p.plant});
     EXPECT_NE(fault.find(p.reported), std::string::npos) << p.what << ": " << fault;
     platform::ResetBoundsViolations();
   }
 }
 
+// The check on first arrival runs once at each lesson screen a run reaches, and
+// what it finds is reported with the seed and the last actions.
+TEST_F(MonkeySelfTest, ChecksEachLessonScreenOnFirstArrival) {
+  RunRecord record;
+  std::vector<LessonScreen> arrivals;
+  const auto count = [&](const LessonScreen& screen) {
+    arrivals.push_back(screen);
+    return std::string();
+  };
+  ASSERT_EQ(Run(4, 600, {.record = &record, .onFirstArrival = count}), "");
+  EXPECT_EQ(std::set<LessonScreen>(arrivals.begin(), arrivals.end()), record.Screens());
+  EXPECT_EQ(arrivals.size(), record.Screens().size());
+  EXPECT_GT(arrivals.size(), 10u);
+
+  const LessonScreen door = {"Pick a Door", 4};
+  const auto doorOutcome = [&](const LessonScreen& screen) {
+    return screen == door ? std::string("planted at the outcome of a door game") : "";
+  };
+  const std::string fault = Run(4, 600, {.onFirstArrival = doorOutcome});
+  EXPECT_NE(fault.find("seed 4, action "), std::string::npos) << fault;
+  EXPECT_NE(fault.find("planted at the outcome of a door game\nthe last actions"),
+            std::string::npos)
+      << fault;
+}
+
 TEST_F(MonkeySelfTest, ASeedReplaysTheSameRun) {
   std::vector<std::string> first;
   std::vector<std::string> second;
-  ASSERT_EQ(Run(11, 1500, &first), "");
-  ASSERT_EQ(Run(11, 1500, &second), "");
+  ASSERT_EQ(Run(5, 400, {.trace = &first}), "");
+  ASSERT_EQ(Run(5, 400, {.trace = &second}), "");
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i)
     ASSERT_EQ(first[i], second[i]) << "action " << i + 1;
