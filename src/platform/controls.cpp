@@ -70,17 +70,21 @@ bool Control::Visible() const {
 void Control::SetVisible(bool visible) {
   const bool hidden = widget_->isHidden();
   if (!visible && !hidden) {
-    Hiding();
     // Qt would pass the focus of a hidden control on as if Tab had been pressed,
-    // and the next button would show a focus frame and take Space. The focus
-    // goes back to the window instead; only Tab moves it to a control.
-    // A hidden number field left with the focus would also go on blinking its
-    // cursor unseen, waking the program twice a second.
+    // and the next button would show a focus frame and take Space; a hidden
+    // number field left with it would blink its cursor unseen, waking the
+    // program twice a second. The focus goes back to the window instead, and
+    // the control takes it again when it is shown (after Help, say).
     QWidget* focus = widget_->window()->focusWidget();
-    if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
+    regainFocus_ = focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
+    if (regainFocus_) focus->clearFocus();
   }
   widget_->setVisible(visible);
-  if (visible && hidden) Shown();
+  if (visible && hidden && regainFocus_) {
+    regainFocus_ = false;
+    // Unless another control has taken the focus meanwhile.
+    if (widget_->window()->focusWidget() == nullptr) widget_->setFocus(Qt::OtherFocusReason);
+  }
 }
 bool Control::Enabled() const {
   return widget_->isEnabled();
@@ -224,16 +228,6 @@ void TextField::SetFocus() {
 }
 bool TextField::HasFocus() const {
   return widget_->hasFocus();
-}
-bool TextField::IsWindowFocus() const {
-  return widget_->window()->focusWidget() == widget_;
-}
-void TextField::Hiding() {
-  regainFocus_ = IsWindowFocus();
-}
-void TextField::Shown() {
-  if (regainFocus_) SetFocus();
-  regainFocus_ = false;
 }
 
 GroupBox::GroupBox(QWidget* parent) : Control(new QGroupBox(parent)) {

@@ -26,6 +26,9 @@ class Control {
   Integer Height() const;
   void SetHeight(Integer h);
   bool Visible() const;
+  // A control hidden while it holds the window's keyboard focus gives it back
+  // to the window, and takes it again when it is shown, unless another control
+  // has it by then: so Help and About return the focus where they found it.
   void SetVisible(bool visible);
   bool Enabled() const;
   // The font of the control's own text, by name (see ResolveFontFamily) and pixel size.
@@ -35,11 +38,10 @@ class Control {
 
  protected:
   explicit Control(QWidget* widget) : widget_(widget) {}
-  // Called by SetVisible just before the control is hidden and just after it is
-  // shown. A hidden control keeps no keyboard focus.
-  virtual void Hiding() {}
-  virtual void Shown() {}
   QWidget* widget_;
+
+ private:
+  bool regainFocus_ = false;
 };
 
 class PushButton : public Control {
@@ -109,17 +111,6 @@ class TextField : public Control {
   void SetLimit(Integer characters);
   void SetFocus();
   bool HasFocus() const;
-
- protected:
-  // A field hidden while it holds the window's keyboard focus (Help, About)
-  // takes the focus back when it is shown again, so typing is never lost.
-  // Hidden, it keeps no focus, so its cursor does not blink unseen.
-  void Hiding() override;
-  void Shown() override;
-
- private:
-  bool IsWindowFocus() const;
-  bool regainFocus_ = false;
 };
 
 class GroupBox : public Control {

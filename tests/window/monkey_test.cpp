@@ -27,14 +27,6 @@ constexpr int kActionsPerSeed = 1500;
 // Paints run at every action (the window is flushed); Qt's own events, every few.
 constexpr int kActionsBetweenQtEvents = 25;
 
-// Runs once in a run at each lesson screen the monkey arrives at for the first
-// time, between two actions, while the window shows that screen (gResult and
-// gWindow as the lesson left them): the place for checks that need a lesson
-// screen in play. Returns what is wrong, or "".
-std::string CheckOnFirstArrival(const LessonScreen&) {
-  return "";
-}
-
 struct RunOptions {
   // Receives what each action did and left.
   std::vector<std::string>* trace = nullptr;
@@ -42,7 +34,12 @@ struct RunOptions {
   std::function<void()> plant{};
   // Receives where the run went.
   RunRecord* record = nullptr;
-  std::function<std::string(const LessonScreen&)> onFirstArrival = CheckOnFirstArrival;
+  // Runs once in a run at each lesson screen the monkey arrives at for the
+  // first time, between two actions, while the window shows that screen
+  // (gResult and gWindow as the lesson left them). Returns what is wrong, or
+  // "". Unless a test gives its own, the check is that Help and About, opened
+  // there and left again, leave the lesson exactly as they found it.
+  std::function<std::string(const LessonScreen&)> onFirstArrival{};
 };
 
 class MonkeyTest : public ProgramTest {
@@ -77,7 +74,8 @@ class MonkeyTest : public ProgramTest {
       const std::string fault = ProgramFault();
       if (!fault.empty()) return fault;
       const std::optional<LessonScreen> arrived = record.Note();
-      return arrived && options.onFirstArrival ? options.onFirstArrival(*arrived) : "";
+      if (!arrived) return std::string();
+      return options.onFirstArrival ? options.onFirstArrival(*arrived) : HelpAndAboutChanges();
     };
     for (int i = 1; i <= actions; ++i) {
       std::string done = monkey.Watch();
