@@ -46,7 +46,6 @@ long Sum(const std::map<std::string, long>& counts) {
 
 void RunRecord::CountAction() {
   actions_[Place()] += 1;
-  actionCount_ += 1;
 }
 
 void RunRecord::CountTicks(long ticks) {
@@ -56,11 +55,8 @@ void RunRecord::CountTicks(long ticks) {
 std::optional<LessonScreen> RunRecord::Note() {
   const MonkeyLesson* lesson = CurrentLesson();
   if (lesson == nullptr) return std::nullopt;
-  for (const LessonEnd& end : lesson->ends) {
-    if (!end.reached()) continue;
-    const std::string name = lesson->name + ": " + end.name;
-    if (ends_.insert(name).second) firstReached_[name] = actionCount_;
-  }
+  for (const LessonEnd& end : lesson->ends)
+    if (end.reached()) ends_.insert(lesson->name + ": " + end.name);
   const LessonScreen screen{lesson->name, lesson->screens > 0 ? gWindow : 0};
   if (!screens_.insert(screen).second) return std::nullopt;
   return screen;

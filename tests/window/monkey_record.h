@@ -39,16 +39,12 @@ class RunRecord {
   // Actions and ticks by place: a lesson's name, or "splash", "home", "Help", "About".
   const std::map<std::string, long>& Actions() const { return actions_; }
   const std::map<std::string, long>& Ticks() const { return ticks_; }
-  // The action after which each end ("lesson: end") was first reached.
-  const std::map<std::string, long>& FirstReached() const { return firstReached_; }
 
  private:
   std::set<LessonScreen> screens_;
   std::set<std::string> ends_;
   std::map<std::string, long> actions_;
   std::map<std::string, long> ticks_;
-  std::map<std::string, long> firstReached_;
-  long actionCount_ = 0;
 };
 
 class Coverage {

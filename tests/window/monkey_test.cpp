@@ -106,15 +106,22 @@ class MonkeyTest : public ProgramTest {
     }
     return "";
   }
+
+  // Runs the seeds 1 to `seeds`, `actions` actions each, expecting no fault,
+  // and returns where they went.
+  Coverage RunSeeds(std::uint64_t seeds, int actions) {
+    Coverage coverage;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+      RunRecord record;
+      EXPECT_EQ(Run(seed, actions, {.record = &record}), "");
+      coverage.Add(seed, record);
+    }
+    return coverage;
+  }
 };
 
 TEST_F(MonkeyTest, ReachesTheEndOfEveryLessonAndLeavesTheProgramSound) {
-  Coverage coverage;
-  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    RunRecord record;
-    EXPECT_EQ(Run(seed, kActionsPerSeed, {.record = &record}), "");
-    coverage.Add(seed, record);
-  }
+  const Coverage coverage = RunSeeds(kSeeds, kActionsPerSeed);
   const std::vector<std::string> missed = coverage.MissedEnds();
   std::string list;
   for (const std::string& end : missed)
@@ -132,13 +139,7 @@ TEST_F(MonkeyTest, DISABLED_Survey) {
   };
   const int seeds = setting("QUILLOMAT_MONKEY_SEEDS", 100);
   const int actions = setting("QUILLOMAT_MONKEY_ACTIONS", kActionsPerSeed);
-  Coverage coverage;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    RunRecord record;
-    EXPECT_EQ(Run(static_cast<std::uint64_t>(seed), actions, {.record = &record}), "");
-    coverage.Add(static_cast<std::uint64_t>(seed), record);
-  }
-  std::cout << coverage.Table();
+  std::cout << RunSeeds(static_cast<std::uint64_t>(seeds), actions).Table();
 }
 
 // Tests of the monkey itself: it finds faults, and a seed replays exactly.
