@@ -1,6 +1,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,7 +20,34 @@ void MenuItem::SetEnabled(bool enabled) {
   action_->setEnabled(enabled);
 }
 
-MenuBar::MenuBar() : bar_(new QMenuBar) {
+namespace {
+
+// A menu bar that takes no notice of the Alt key while it is disabled. Qt's bar
+// watches the window's keys for Alt even then, and would enter its keyboard
+// navigation where nothing can be highlighted or focused; enabled again, its
+// next Alt would leave that navigation instead of entering it, and the Return
+// after it would go to the window's default button instead of opening a menu.
+class AltAwareMenuBar : public QMenuBar {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!isEnabled() && IsAltKeyEvent(event)) return false;
+    return QMenuBar::eventFilter(watched, event);
+  }
+
+ private:
+  static bool IsAltKeyEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::ShortcutOverride)
+      return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Alt || key == Qt::Key_Meta;
+  }
+};
+
+}  // namespace
+
+MenuBar::MenuBar() : bar_(new AltAwareMenuBar) {
   bar_->setNativeMenuBar(false);
 }
 

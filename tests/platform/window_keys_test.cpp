@@ -2,6 +2,10 @@
 // focus is, unless a control takes the key; Return presses the default button.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
@@ -140,6 +144,54 @@ TEST_F(WindowKeysTest, ReturnOpensTheMenuChosenFromTheKeyboard) {
   QWidget* popup = QApplication::activePopupWidget();
   EXPECT_NE(popup, nullptr);
   if (popup != nullptr) popup->close();
+}
+
+TEST_F(WindowKeysTest, KeysWhileTheMenuBarIsDisabledLeaveItsKeyboardNavigationAlone) {
+  MenuBar bar;
+  bar.AddMenu("Lessons", "Lessons");
+  bar.AddItem("Lessons", "First", "First");
+  window.SetMenuBar(bar);
+  QWidget* frame = window.TopLevelWidget();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QMenuBar* menuBar = frame->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+
+  // What the keyboard does around and during the time the bar is disabled.
+  const std::vector<std::pair<const char*, std::function<void()>>> shapes = {
+      {"Alt, Escape, Alt, Alt while disabled",
+       [&] {
+         bar.SetEnabled(false);
+         for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Escape, Qt::Key_Alt, Qt::Key_Alt})
+           QTest::keyClick(frame, key);
+         EXPECT_EQ(menuBar->activeAction(), nullptr) << "nothing is highlighted meanwhile";
+         bar.SetEnabled(true);
+       }},
+      {"Alt down before, up while disabled",
+       [&] {
+         QTest::keyPress(frame, Qt::Key_Alt);
+         bar.SetEnabled(false);
+         QTest::keyRelease(frame, Qt::Key_Alt);
+         bar.SetEnabled(true);
+       }},
+  };
+  for (const auto& [name, shape] : shapes) {
+    SCOPED_TRACE(name);
+    shape();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // As on a bar that was never disabled: Alt highlights the first menu, and
+    // Return opens it.
+    QTest::keyClick(frame, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), menuBar);
+    EXPECT_NE(menuBar->activeAction(), nullptr);
+    QTest::keyClick(menuBar, Qt::Key_Return);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::keyClick(menuBar, Qt::Key_Escape);
+    EXPECT_NE(QApplication::focusWidget(), menuBar) << "Escape leaves the menus";
+  }
+  EXPECT_EQ(presses, 0);
 }
 
 }  // namespace

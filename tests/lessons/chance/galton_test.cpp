@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -484,6 +486,41 @@ TEST_F(GaltonTest, ReturnActsLikeTheButtonAndChoosingTheLessonAgainStartsOver) {
   EXPECT_FALSE(Paint()->Calls().empty());
   for (const DrawCall& c : Paint()->CallsOf(DrawOp::FillOval))
     EXPECT_EQ(c.state.color, kBlue) << "screen 1 shows pegs but no balls";
+}
+
+TEST_F(GaltonTest, AnAltDuringTheRunLeavesTheMenusAnsweringTheKeyboardAfterIt) {
+  QWidget* frame = Window().TopLevelWidget();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QMenuBar* menuBar = frame->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+
+  StartRun();
+  Tick();
+  // The user reaches for a menu while the balls drop, and gives up.
+  for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Return, Qt::Key_Escape})
+    QTest::keyClick(frame, key);
+  ASSERT_TRUE(galtonRunning());
+  StepWhile([] { return true; });
+  ASSERT_FALSE(galtonRunning());
+  const QImage picture = Screenshot();
+  const Integer balls = Balls();
+
+  // After the run Alt highlights the first menu and Return opens it, as on any
+  // other screen; "Another" is not pressed.
+  QTest::keyClick(frame, Qt::Key_Alt);
+  ASSERT_EQ(QApplication::focusWidget(), menuBar);
+  EXPECT_NE(menuBar->activeAction(), nullptr);
+  QTest::keyClick(menuBar, Qt::Key_Return);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_Escape);
+  QTest::keyClick(menuBar, Qt::Key_Escape);
+  EXPECT_EQ(gResult, kGaltonScreen);
+  EXPECT_EQ(gWindow, 3);
+  EXPECT_EQ(Window().PlayButton().Caption(), "Another");
+  EXPECT_EQ(Balls(), balls);
+  EXPECT_EQ(Screenshot(), picture) << "the run's picture stays";
 }
 
 struct ApparatusCase {
