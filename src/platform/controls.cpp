@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,55 @@ class ChooseOnlyRadioButton : public QRadioButton {
     if (!isHidden()) setChecked(true);
   }
 };
+
+// A push button that a held key presses once, whatever its repeats look like.
+// Qt passes over the repeats it marks as such; X can also deliver them unmarked,
+// as a release and a press with one timestamp, and a system may send presses
+// with no release between. Those are passed over here.
+class HeldKeyPushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (PressesButton(event) && !event->isAutoRepeat()) {
+      const bool repeat =
+          event->key() == heldKey_ || (event->key() == releasedKey_ && event->timestamp() != 0 &&
+                                       event->timestamp() == releasedAt_);
+      heldKey_ = event->key();
+      if (repeat) {
+        event->accept();
+        return;
+      }
+    }
+    QPushButton::keyPressEvent(event);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (PressesButton(event) && !event->isAutoRepeat()) {
+      heldKey_ = 0;
+      releasedKey_ = event->key();
+      releasedAt_ = event->timestamp();
+    }
+    QPushButton::keyReleaseEvent(event);
+  }
+  // The key's release goes elsewhere now.
+  void focusOutEvent(QFocusEvent* event) override {
+    heldKey_ = 0;
+    releasedKey_ = 0;
+    QPushButton::focusOutEvent(event);
+  }
+
+ private:
+  static bool PressesButton(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+  }
+  int heldKey_ = 0;      // down since a press that went through
+  int releasedKey_ = 0;  // the last release, and its timestamp
+  quint64 releasedAt_ = 0;
+};
+
+// The number of the latest press of any push button.
+Integer gPressesSoFar = 0;
 
 }  // namespace
 
@@ -93,7 +143,7 @@ void Control::SetTextFont(const String& name, Integer pixels) {
   widget_->setFont(FontFor(name, pixels, false));
 }
 
-PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
+PushButton::PushButton(QWidget* parent) : Control(new HeldKeyPushButton(parent)) {
   auto* button = static_cast<QPushButton*>(widget_);
   button->setAutoDefault(false);
   // A click leaves the keyboard focus where it was (the number field keeps it);
@@ -105,7 +155,14 @@ PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (action_ && Visible()) action_();
   });
-  QObject::connect(button, &QPushButton::pressed, button, [this] { pressTicks_ = Ticks(); });
+  QObject::connect(button, &QPushButton::pressed, button, [this] {
+    pressTicks_ = Ticks();
+    pressNumber_ = ++gPressesSoFar;
+  });
+}
+
+Integer PushButton::PressesSoFar() {
+  return gPressesSoFar;
 }
 
 String PushButton::Caption() const {

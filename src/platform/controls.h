@@ -55,12 +55,20 @@ class PushButton : public Control {
   void Press();
   // The clock tick at which the button last went down: a mouse press on it, the
   // key that presses it (Space, or Return for the default button), or Press().
-  // Its action follows when the button comes back up.
+  // Its action follows when the button comes back up. A key held down presses
+  // the button once, however its repeats arrive.
   Integer PressTicks() const { return pressTicks_; }
+  // Presses are numbered in the order they happen, one count for all push
+  // buttons, so that two presses within one clock tick are ordered too:
+  // PressNumber() is the number of this button's last press, PressesSoFar()
+  // the latest number given to any.
+  Integer PressNumber() const { return pressNumber_; }
+  static Integer PressesSoFar();
 
  private:
   std::function<void()> action_;
   Integer pressTicks_ = 0;
+  Integer pressNumber_ = 0;
 };
 
 class RadioButton : public Control {

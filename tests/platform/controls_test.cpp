@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "support/key_events.h"
 
 namespace platform {
 namespace {
@@ -108,6 +110,91 @@ TEST_F(ControlsTest, APushButtonKeepsTheTickAtWhichItWentDown) {
   clock_.Advance(5);
   button.Press();
   EXPECT_EQ(button.PressTicks(), 5095);
+}
+
+TEST_F(ControlsTest, PressesAreNumberedInTheOrderTheyHappenWithinOneTick) {
+  PushButton& first = window_.AddPushButton();
+  PushButton& second = window_.AddPushButton();
+  first.SetVisible(true);
+  second.SetVisible(true);
+  first.Press();
+  QTest::mousePress(second.Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(first.PressTicks(), second.PressTicks());
+  EXPECT_EQ(second.PressNumber(), first.PressNumber() + 1);
+  EXPECT_EQ(PushButton::PressesSoFar(), second.PressNumber());
+  QTest::mouseRelease(second.Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(PushButton::PressesSoFar(), second.PressNumber()) << "a release is no press";
+}
+
+// Space on a button as a window system may deliver it: down, up, and the repeats
+// of a key held between, with their timestamps in milliseconds.
+struct KeyShape {
+  const char* name;
+  struct Key {
+    QEvent::Type type;
+    quint64 timestamp;
+    bool autoRepeat;
+  };
+  std::vector<Key> keys;
+  int presses;  // the actions they should give
+};
+
+TEST_F(ControlsTest, AHeldKeyPressesAButtonOnceWhateverItsRepeatsLookLike) {
+  constexpr auto kDown = QEvent::KeyPress;
+  constexpr auto kUp = QEvent::KeyRelease;
+  const std::vector<KeyShape> shapes = {
+      {"repeats marked, presses only",
+       {{kDown, 1000, false}, {kDown, 1660, true}, {kDown, 1700, true}, {kUp, 1800, false}},
+       1},
+      {"repeats marked, in pairs",
+       {{kDown, 1000, false},
+        {kUp, 1660, true},
+        {kDown, 1660, true},
+        {kUp, 1700, true},
+        {kDown, 1700, true},
+        {kUp, 1800, false}},
+       1},
+      {"repeats unmarked, in pairs with one timestamp",
+       {{kDown, 1000, false},
+        {kUp, 1660, false},
+        {kDown, 1660, false},
+        {kUp, 1700, false},
+        {kDown, 1700, false},
+        {kUp, 1800, false}},
+       1},
+      {"repeats unmarked, presses only",
+       {{kDown, 1000, false}, {kDown, 1660, false}, {kDown, 1700, false}, {kUp, 1800, false}},
+       1},
+      {"two quick taps",
+       {{kDown, 1000, false}, {kUp, 1080, false}, {kDown, 1150, false}, {kUp, 1230, false}},
+       2},
+  };
+  PushButton& button = window_.AddPushButton();
+  button.SetVisible(true);
+  int actions = 0;
+  button.SetAction([&actions] { ++actions; });
+  quint64 base = 0;
+  for (const KeyShape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    base += 10000;
+    actions = 0;
+    const Integer firstDown = clock_.Ticks();
+    const Integer numbersBefore = PushButton::PressesSoFar();
+    for (const KeyShape::Key& key : shape.keys) {
+      quillomat::testing::SendKey(button.Widget(), key.type, Qt::Key_Space, base + key.timestamp,
+                                  key.autoRepeat);
+      clock_.Advance(2);
+    }
+    EXPECT_EQ(actions, shape.presses);
+    EXPECT_EQ(PushButton::PressesSoFar(), numbersBefore + shape.presses);
+    if (shape.presses == 1) {
+      EXPECT_EQ(button.PressTicks(), firstDown) << "timed at the key's first press";
+    }
+    // The next tap presses the button again.
+    quillomat::testing::SendKey(button.Widget(), kDown, Qt::Key_Space, base + 5000);
+    quillomat::testing::SendKey(button.Widget(), kUp, Qt::Key_Space, base + 5100);
+    EXPECT_EQ(actions, shape.presses + 1);
+  }
 }
 
 TEST_F(ControlsTest, AFieldHiddenWhereNoControlTakesTheFocusNeitherKeepsItNorBlinks) {

@@ -24,6 +24,10 @@ constexpr Integer kButtonWidth = 60;
 // The line under the banner: the invitation to begin, then the trial count.
 constexpr Integer kTrialLineBaseline = 52;
 
+// The number of the latest button press before the stimulus shown went up: a
+// click whose press is no later answers nothing.
+Integer pressesBeforeStimulus = 0;
+
 void showTest() {
   gWindow = 4;
   MainWindow().PlayButton().SetCaption("Data");
@@ -48,6 +52,7 @@ void putUpNextStimulus(const platform::Rect& stimulusArea) {
   window.RefreshRect(stimulusArea.left, stimulusArea.top, stimulusArea.width, stimulusArea.height);
   window.RefreshRect(10, 39, window.Width() - 20, 14);
   gK = platform::Ticks();
+  pressesBeforeStimulus = platform::PushButton::PressesSoFar();
 }
 
 void endTrials(Integer buttons) {
@@ -105,14 +110,17 @@ void setUpTrialControls(Integer count, Integer firstLeft) {
 void colourTrialAnswer(Integer index, Integer buttons, const platform::Rect& stimulusArea) {
   // After the last answer no stimulus awaits one (the buttons are hidden then).
   if (gMoves > gNumPop) return;
+  const platform::PushButton& button = MainWindow().ColorButton(index);
+  // A press that went down before the stimulus went up was not made in answer
+  // to it: a click held over from the trial before answers nothing.
+  if (gMoves > 0 && button.PressNumber() <= pressesBeforeStimulus) return;
   if (index + 1 != gM) {
     platform::Beep();
     return;
   }
   if (gMoves > 0) {
-    // The time ends when the button went down, however long it was held; a
-    // press held since before the stimulus went up counts from the stimulus.
-    const Integer pressed = std::max(MainWindow().ColorButton(index).PressTicks(), gK);
+    // The time ends when the button went down, however long it was held.
+    const Integer pressed = std::max(button.PressTicks(), gK);
     gDPVar(gOrder(gMoves)) = static_cast<Double>(pressed - gK) / 60.0;
   }
   if (gMoves < gNumPop)

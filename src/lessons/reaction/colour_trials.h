@@ -41,7 +41,8 @@ void drawPresentationOrder();
 void setUpTrialControls(Integer count, Integer firstLeft);
 
 // A press of ColorButton(index) during the trials, run as the button comes back
-// up. A wrong answer beeps and changes nothing; a right one stores the time of
+// up. A press that went down before the stimulus shown went up answers nothing.
+// A wrong answer beeps and changes nothing; a right one stores the time of
 // the stimulus shown, up to the moment the button went down, and puts up
 // the next, repainting only the trial line and `stimulusArea`; the answer to the
 // last trial hides the `buttons` answer buttons and shows the times.

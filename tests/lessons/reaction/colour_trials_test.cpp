@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/system.h"
@@ -18,6 +19,7 @@
 #include "screens/help_about.h"
 #include "screens/help_text.h"
 #include "state/state.h"
+#include "support/key_events.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {
@@ -91,6 +93,10 @@ class ColourTrials : public testing::ProgramTest, public ::testing::WithParamInt
     Integer window, moves, code, k;
     String name;
     friend bool operator==(const Trial&, const Trial&) = default;
+    friend void PrintTo(const Trial& t, std::ostream* os) {
+      *os << "window " << t.window << ", trial " << t.moves << ", code " << t.code << ", up at "
+          << t.k << ", \"" << t.name << "\"";
+    }
   };
   static Trial State() { return {gWindow, gMoves, gM, gK, gName}; }
 
@@ -247,6 +253,82 @@ TEST_P(ColourTrials, AnAnswerIsTimedWhenItsButtonGoesDownNotWhenItComesUp) {
   QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, -30));
   EXPECT_EQ(gMoves, 3);
+}
+
+TEST_P(ColourTrials, AnAnswerNeedsAPressMadeAfterItsStimulusWentUp) {
+  for (Integer k = 0; k <= 200; ++k)
+    gDPVar(k) = -1.0;
+  Answer(gM);
+  // On to a trial whose next stimulus asks for another button.
+  while (gPopulation(gOrder(gMoves + 1)) == gM)
+    AnswerAfter(30);
+  const Integer next = gOrder(gMoves + 1);
+  QWidget* nextButton = Window().ColorButton(gPopulation(next) - 1).Widget();
+
+  // The next stimulus's button goes down at T; the answer to the stimulus shown
+  // puts the next up at T + 10; then the held button comes up.
+  const Integer T = gK + 30;
+  clock_.SetTicks(T);
+  QTest::mousePress(nextButton, Qt::LeftButton, {}, QPoint(10, 10));
+  clock_.SetTicks(T + 10);
+  Answer(gM);
+  ASSERT_EQ(gOrder(gMoves), next);
+  ASSERT_EQ(gK, T + 10);
+  const Trial shown = State();
+  clock_.SetTicks(T + 15);
+  QTest::mouseRelease(nextButton, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(State(), shown) << "the trial stays where it was";
+  EXPECT_EQ(gDPVar(next), -1.0) << "no time is stored";
+
+  // A press made after the stimulus went up is timed at the press.
+  clock_.SetTicks(T + 10 + 20);
+  QTest::mousePress(nextButton, Qt::LeftButton, {}, QPoint(10, 10));
+  clock_.SetTicks(T + 10 + 80);
+  QTest::mouseRelease(nextButton, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_DOUBLE_EQ(gDPVar(next), 20.0 / 60.0);
+  EXPECT_EQ(gMoves, shown.moves + 1);
+}
+
+TEST_P(ColourTrials, AHeldKeyAnswersOneStimulusOnly) {
+  // The first two stimuli shown share their colour.
+  const Integer first = gOrder(1);
+  Integer t = 2;
+  while (gPopulation(gOrder(t)) != gPopulation(first))
+    ++t;
+  std::swap(gOrder(2), gOrder(t));
+  const Integer second = gOrder(2);
+  for (Integer k = 0; k <= 200; ++k)
+    gDPVar(k) = -1.0;
+  Answer(gM);
+  const Integer putUp = gK;
+  QWidget* button = Window().ColorButton(gM - 1).Widget();
+
+  // Space held on the right button from 20 ticks after the stimulus went up, its
+  // repeats arriving unmarked, as a release and a press with one timestamp (as
+  // X may send them), 40 ms apart.
+  using testing::SendKey;
+  clock_.SetTicks(putUp + 20);
+  SendKey(button, QEvent::KeyPress, Qt::Key_Space, 1000);
+  clock_.SetTicks(putUp + 60);
+  quint64 ms = 1660;
+  for (int repeat = 0; repeat < 10; ++repeat, ms += 40) {
+    clock_.Advance(2);
+    SendKey(button, QEvent::KeyRelease, Qt::Key_Space, ms);
+    SendKey(button, QEvent::KeyPress, Qt::Key_Space, ms);
+  }
+  clock_.Advance(2);
+  SendKey(button, QEvent::KeyRelease, Qt::Key_Space, ms);
+  EXPECT_EQ(gMoves, 2) << "the held key answered one stimulus";
+  EXPECT_DOUBLE_EQ(gDPVar(first), 20.0 / 60.0);
+  EXPECT_EQ(gDPVar(second), -1.0);
+
+  // A new press of the key answers the next.
+  const Integer secondUp = gK;
+  clock_.SetTicks(secondUp + 45);
+  SendKey(button, QEvent::KeyPress, Qt::Key_Space, ms + 600);
+  SendKey(button, QEvent::KeyRelease, Qt::Key_Space, ms + 680);
+  EXPECT_EQ(gMoves, 3);
+  EXPECT_DOUBLE_EQ(gDPVar(second), 45.0 / 60.0);
 }
 
 TEST_P(ColourTrials, EveryStimulusIsShownOnceAndTimedByItsNumber) {
