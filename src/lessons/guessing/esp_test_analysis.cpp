@@ -55,9 +55,11 @@ Integer hitsTest() {
         kIndent);
     return kEspMoreHits;
   }
-  AddReportEntry(kCR + "Of course, even if nobody has ESP, some will get lucky; in fact, 1 of 20",
+  // A guesser without ESP gets p <= 0.05 with 15 hits or more of 20: 21700 of
+  // the 2^20 equally likely runs, 0.0207, about 1 in 48.
+  AddReportEntry(kCR + "Of course, even if nobody has ESP, some will get lucky; in fact, about",
                  kIndent);
-  AddReportEntry("tries, on average, will give a p value less than or equal to 0.05.  If you");
+  AddReportEntry("1 of 50 tries will give a p value less than or equal to 0.05.  If you");
   AddReportEntry("think you have ESP, try this test again.  I bet you don't do as well.");
   return kEspFewerHits;
 }

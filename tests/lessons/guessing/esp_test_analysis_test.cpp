@@ -2,6 +2,8 @@
 // and the one-side remark, played through the window with scripted flips.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,8 @@ const char kIfYouHad[] =
 const char kNegativeESP[] =
     "\rIf you think you have negative ESP, try the test again.  I bet you do better.";
 const std::vector<String> kLucky = {
-    "\rOf course, even if nobody has ESP, some will get lucky; in fact, 1 of 20",
-    "tries, on average, will give a p value less than or equal to 0.05.  If you",
+    "\rOf course, even if nobody has ESP, some will get lucky; in fact, about",
+    "1 of 50 tries will give a p value less than or equal to 0.05.  If you",
     "think you have ESP, try this test again.  I bet you don't do as well."};
 
 // ---- A: the hits test --------------------------------------------------------------
@@ -98,6 +100,51 @@ INSTANTIATE_TEST_SUITE_P(
                    kLucky),
             kEspFewerHits}),
     [](const ::testing::TestParamInfo<HitsCase>& info) { return std::string(info.param.name); });
+
+// The chance that a guesser without ESP gets a p value of 0.05 or less, and the
+// fewest hits that give it: p is the chance of that many hits or more in 20
+// guesses at 0.5, counted exactly over the 2^20 equally likely runs.
+struct LuckyPValue {
+  Integer hits;
+  Double chance;
+};
+LuckyPValue ChanceOfALuckyPValue() {
+  const Integer n = kFlipsPerTest;
+  std::vector<std::uint64_t> ways(static_cast<std::size_t>(n) + 1, 1);  // C(n, k)
+  for (Integer k = 1; k <= n; ++k)
+    ways[k] = ways[k - 1] * static_cast<std::uint64_t>(n - k + 1) / static_cast<std::uint64_t>(k);
+  const std::uint64_t runs = std::uint64_t{1} << n;
+  // Down from n + 1 hits (no run) while the runs with that many hits or more
+  // stay within 1 in 20.
+  Integer hits = n + 1;
+  std::uint64_t tail = 0;
+  while (hits > 0 && 20 * (tail + ways[hits - 1]) <= runs) {
+    --hits;
+    tail += ways[hits];
+  }
+  return {hits, static_cast<Double>(tail) / static_cast<Double>(runs)};
+}
+
+using LuckyRemarkTest = testing::ESPTest;
+
+TEST_F(LuckyRemarkTest, StatesTheChanceOfAPValueOfAtMostFivePercentTruly) {
+  const LuckyPValue lucky = ChanceOfALuckyPValue();
+  ASSERT_EQ(lucky.hits, 15);
+  ASSERT_DOUBLE_EQ(lucky.chance, 21700.0 / 1048576.0);  // 0.0207, 1 in 48.3
+
+  PlayTest(kPlainGuesses, 17);
+  const std::vector<String> entries = Entries();
+  std::string page;
+  for (const String& entry : entries)
+    page += (entry[0] == '\r' ? entry.substr(1) : entry) + " ";
+  const std::string remark = "in fact, about 1 of ";
+  const std::size_t at = page.find(remark);
+  ASSERT_NE(at, std::string::npos) << page;
+  const Integer oneIn = std::stoll(page.substr(at + remark.size()));
+  EXPECT_EQ(oneIn, 10 * std::llround(1.0 / lucky.chance / 10.0)) << "the chance, about";
+  EXPECT_NE(page.find(" tries will give a p value less than or equal to 0.05. "), std::string::npos);
+  EXPECT_EQ(page.find("on average"), std::string::npos);
+}
 
 // ---- B and C: the guesses themselves -------------------------------------------------
 
