@@ -37,8 +37,7 @@ class AltAwareMenuBar : public QMenuBar {
  private:
   static bool IsAltKeyEvent(QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
       return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Alt || key == Qt::Key_Meta;

@@ -142,7 +142,8 @@ TEST_F(LuckyRemarkTest, StatesTheChanceOfAPValueOfAtMostFivePercentTruly) {
   ASSERT_NE(at, std::string::npos) << page;
   const Integer oneIn = std::stoll(page.substr(at + remark.size()));
   EXPECT_EQ(oneIn, 10 * std::llround(1.0 / lucky.chance / 10.0)) << "the chance, about";
-  EXPECT_NE(page.find(" tries will give a p value less than or equal to 0.05. "), std::string::npos);
+  EXPECT_NE(page.find(" tries will give a p value less than or equal to 0.05. "),
+            std::string::npos);
   EXPECT_EQ(page.find("on average"), std::string::npos);
 }
 
