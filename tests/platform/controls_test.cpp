@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/window.h"
-#include "support/key_events.h"
+#include "support/keyboard.h"
 
 namespace platform {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "support/keyboard.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,14 @@ class WindowKeysTest : public ::testing::Test {
     button.SetAction([this] { ++presses; });
     window.SetDefaultButton(&button);
     window.Show();
+  }
+
+  // Gives the active window a menu bar of one menu with one item.
+  QMenuBar* ShowMenuBar(MenuBar& bar) {
+    bar.AddMenu("Lessons", "Lessons");
+    bar.AddItem("Lessons", "First", "First");
+    window.SetMenuBar(bar);
+    return quillomat::testing::ActivateWithMenuBar(window.TopLevelWidget());
   }
 
   CountingWindow window;
@@ -126,14 +135,9 @@ TEST_F(WindowKeysTest, AHiddenControlThatKeptTheKeyboardFocusTakesNoSpace) {
 
 TEST_F(WindowKeysTest, ReturnOpensTheMenuChosenFromTheKeyboard) {
   MenuBar bar;
-  bar.AddMenu("Lessons", "Lessons");
-  bar.AddItem("Lessons", "First", "First");
-  window.SetMenuBar(bar);
-  QWidget* frame = window.TopLevelWidget();
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  QMenuBar* menuBar = frame->findChild<QMenuBar*>();
+  QMenuBar* menuBar = ShowMenuBar(bar);
   ASSERT_NE(menuBar, nullptr);
+  QWidget* frame = window.TopLevelWidget();
 
   // Alt puts the menu bar into keyboard navigation; Return then opens its menu.
   QTest::keyClick(frame, Qt::Key_Alt);
@@ -148,14 +152,9 @@ TEST_F(WindowKeysTest, ReturnOpensTheMenuChosenFromTheKeyboard) {
 
 TEST_F(WindowKeysTest, KeysWhileTheMenuBarIsDisabledLeaveItsKeyboardNavigationAlone) {
   MenuBar bar;
-  bar.AddMenu("Lessons", "Lessons");
-  bar.AddItem("Lessons", "First", "First");
-  window.SetMenuBar(bar);
-  QWidget* frame = window.TopLevelWidget();
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  QMenuBar* menuBar = frame->findChild<QMenuBar*>();
+  QMenuBar* menuBar = ShowMenuBar(bar);
   ASSERT_NE(menuBar, nullptr);
+  QWidget* frame = window.TopLevelWidget();
 
   // What the keyboard does around and during the time the bar is disabled.
   const std::vector<std::pair<const char*, std::function<void()>>> shapes = {
@@ -179,17 +178,8 @@ TEST_F(WindowKeysTest, KeysWhileTheMenuBarIsDisabledLeaveItsKeyboardNavigationAl
     SCOPED_TRACE(name);
     shape();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    // As on a bar that was never disabled: Alt highlights the first menu, and
-    // Return opens it.
-    QTest::keyClick(frame, Qt::Key_Alt);
-    ASSERT_EQ(QApplication::focusWidget(), menuBar);
-    EXPECT_NE(menuBar->activeAction(), nullptr);
-    QTest::keyClick(menuBar, Qt::Key_Return);
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr);
-    QTest::keyClick(popup, Qt::Key_Escape);
-    QTest::keyClick(menuBar, Qt::Key_Escape);
-    EXPECT_NE(QApplication::focusWidget(), menuBar) << "Escape leaves the menus";
+    // As on a bar that was never disabled.
+    EXPECT_TRUE(quillomat::testing::AltThenReturnOpensAMenu(frame, menuBar));
   }
   EXPECT_EQ(presses, 0);
 }

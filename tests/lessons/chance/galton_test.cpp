@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -15,6 +14,7 @@
 #include "screens/help_text.h"
 #include "shell/menu_bar.h"
 #include "state/state.h"
+#include "support/keyboard.h"
 #include "support/program_fixture.h"
 #include "support/recording_graphics.h"
 
@@ -490,9 +490,7 @@ TEST_F(GaltonTest, ReturnActsLikeTheButtonAndChoosingTheLessonAgainStartsOver) {
 
 TEST_F(GaltonTest, AnAltDuringTheRunLeavesTheMenusAnsweringTheKeyboardAfterIt) {
   QWidget* frame = Window().TopLevelWidget();
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  QMenuBar* menuBar = frame->findChild<QMenuBar*>();
+  QMenuBar* menuBar = testing::ActivateWithMenuBar(frame);
   ASSERT_NE(menuBar, nullptr);
 
   StartRun();
@@ -506,16 +504,9 @@ TEST_F(GaltonTest, AnAltDuringTheRunLeavesTheMenusAnsweringTheKeyboardAfterIt) {
   const QImage picture = Screenshot();
   const Integer balls = Balls();
 
-  // After the run Alt highlights the first menu and Return opens it, as on any
-  // other screen; "Another" is not pressed.
-  QTest::keyClick(frame, Qt::Key_Alt);
-  ASSERT_EQ(QApplication::focusWidget(), menuBar);
-  EXPECT_NE(menuBar->activeAction(), nullptr);
-  QTest::keyClick(menuBar, Qt::Key_Return);
-  QWidget* popup = QApplication::activePopupWidget();
-  ASSERT_NE(popup, nullptr);
-  QTest::keyClick(popup, Qt::Key_Escape);
-  QTest::keyClick(menuBar, Qt::Key_Escape);
+  // After the run the menus answer Alt and Return as on any other screen;
+  // "Another" is not pressed.
+  ASSERT_TRUE(testing::AltThenReturnOpensAMenu(frame, menuBar));
   EXPECT_EQ(gResult, kGaltonScreen);
   EXPECT_EQ(gWindow, 3);
   EXPECT_EQ(Window().PlayButton().Caption(), "Another");

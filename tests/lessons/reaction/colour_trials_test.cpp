@@ -19,7 +19,7 @@
 #include "screens/help_about.h"
 #include "screens/help_text.h"
 #include "state/state.h"
-#include "support/key_events.h"
+#include "support/keyboard.h"
 #include "support/program_fixture.h"
 
 namespace quillomat {
